@@ -1,0 +1,40 @@
+#pragma once
+// App-wide notifications and requests: pause/resume, focus, quit, target frame rate.
+// The backend raises the notifications; game code listens and may ask to quit.
+
+#include "engine/Event.h"
+
+namespace engine {
+
+class Application {
+public:
+    // true when the app goes to the background (minimised), false when it comes back.
+    static Event<bool>& OnPause();
+    static Event<bool>& OnFocus();
+    // Raised once when a clean quit begins, before the scenes are torn down.
+    static Event<>& OnQuit();
+
+    static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
+
+    static int TargetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    static bool IsPaused() { return paused_; }
+    // Backend side: raise the notifications (only on a change).
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+    static void NotifyQuit();
+
+    // Back to the start state (tests, or a second run in one process).
+    static void Reset();
+
+private:
+    static inline bool quitRequested_ = false;
+    static inline bool paused_ = false;
+    static inline bool focused_ = true;
+    static inline bool quitNotified_ = false;
+    static inline int targetFrameRate_ = 60;
+};
+
+} // namespace engine

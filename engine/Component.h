@@ -1,0 +1,65 @@
+#pragma once
+// Base of every behaviour attached to an Object.
+//
+// Lifecycle, driven by the World:
+//   Awake      once, the first time the object is active in the hierarchy (after the scene builder
+//              has set every field, when the component was added while a scene was being built)
+//   OnEnable   each time the component becomes enabled and its object active in the hierarchy
+//   Start      once, at the beginning of the first frame in which it is enabled and active
+//   Update     every frame while enabled and active
+//   OnDisable  each time it stops being enabled and active (also before OnDestroy)
+//   OnDestroy  once, when the end of the frame releases it (only if it was awoken)
+// Frame tasks started by a component are stopped when it is destroyed or its object deactivated.
+
+#include "engine/Ref.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Object& GetObject() const { return *object_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Frame tasks owned by this component.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+    // Convenience lookup on the owning object (defined in Object.h).
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class Object;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false; // OnEnable has run and OnDisable has not
+    bool started_ = false;
+    bool pendingDestroy_ = false;
+};
+
+} // namespace engine

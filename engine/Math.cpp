@@ -1,0 +1,141 @@
+#include "engine/Math.h"
+
+namespace engine {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    float len = axis.Length();
+    if (len <= 0) {
+        return Identity();
+    }
+    axis = axis / len;
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+    return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
+}
+
+Quat Quat::operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    // v' = q v q^-1, expanded.
+    Vec3 u{x, y, z};
+    auto cross = [](Vec3 a, Vec3 b) {
+        return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+}
+
+Quat Quat::Normalized() const {
+    float n = std::sqrt(Dot(*this, *this));
+    if (n <= 0) {
+        return Identity();
+    }
+    return {x / n, y / n, z / n, w / n};
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    t = Clamp01(t);
+    float d = Dot(a, b);
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        Quat q{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
+        return q.Normalized();
+    }
+    float theta = std::acos(std::clamp(d, -1.0f, 1.0f));
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s;
+    float wb = std::sin(t * theta) / s;
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
+}
+
+float Quat::Angle(Quat a, Quat b) {
+    float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
+    return 2.0f * std::acos(d) * kRadToDeg;
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler(): q = Ry * Rx * Rz.
+    float sinX = 2.0f * (w * x - y * z);
+    float ex = std::fabs(sinX) >= 1 ? std::copysign(kPi / 2, sinX) : std::asin(sinX);
+    float ey = std::atan2(2.0f * (w * y + x * z), 1 - 2.0f * (x * x + y * y));
+    float ez = std::atan2(2.0f * (w * z + x * y), 1 - 2.0f * (x * x + z * z));
+    auto wrap = [](float deg) { return deg < 0 ? deg + 360.0f : deg; };
+    return {wrap(ex * kRadToDeg), wrap(ey * kRadToDeg), wrap(ez * kRadToDeg)};
+}
+
+Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
+    Mat4 out;
+    Vec3 cx = r * Vec3{1, 0, 0} * s.x;
+    Vec3 cy = r * Vec3{0, 1, 0} * s.y;
+    Vec3 cz = r * Vec3{0, 0, 1} * s.z;
+    out.m[0] = cx.x, out.m[1] = cx.y, out.m[2] = cx.z, out.m[3] = 0;
+    out.m[4] = cy.x, out.m[5] = cy.y, out.m[6] = cy.z, out.m[7] = 0;
+    out.m[8] = cz.x, out.m[9] = cz.y, out.m[10] = cz.z, out.m[11] = 0;
+    out.m[12] = t.x, out.m[13] = t.y, out.m[14] = t.z, out.m[15] = 1;
+    return out;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int c = 0; c < 4; ++c) {
+        for (int row = 0; row < 4; ++row) {
+            float v = 0;
+            for (int k = 0; k < 4; ++k) {
+                v += m[k * 4 + row] * o.m[c * 4 + k];
+            }
+            r.m[c * 4 + row] = v;
+        }
+    }
+    return r;
+}
+
+Vec3 Mat4::TransformPoint(Vec3 p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+Vec3 Mat4::TransformVector(Vec3 v) const {
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z};
+}
+
+Mat4 Mat4::AffineInverse() const {
+    // Invert the 3x3 part by cofactors, then the translation.
+    const float a = m[0], b = m[4], c = m[8];
+    const float d = m[1], e = m[5], f = m[9];
+    const float g = m[2], h = m[6], i = m[10];
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    Mat4 r;
+    if (std::fabs(det) < 1e-12f) {
+        // A degenerate transform (scale 0) has no inverse; treat it as identity rather than make NaNs.
+        r.m[12] = -m[12], r.m[13] = -m[13], r.m[14] = -m[14];
+        return r;
+    }
+    float inv = 1.0f / det;
+    r.m[0] = A * inv;
+    r.m[4] = -(b * i - c * h) * inv;
+    r.m[8] = (b * f - c * e) * inv;
+    r.m[1] = B * inv;
+    r.m[5] = (a * i - c * g) * inv;
+    r.m[9] = -(a * f - c * d) * inv;
+    r.m[2] = C * inv;
+    r.m[6] = -(a * h - b * g) * inv;
+    r.m[10] = (a * e - b * d) * inv;
+    Vec3 t = r.TransformVector({m[12], m[13], m[14]});
+    r.m[12] = -t.x, r.m[13] = -t.y, r.m[14] = -t.z;
+    return r;
+}
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+// A node of the scene tree: a name, an active flag, a parent, ordered children (sibling order is
+// drawing order), a Transform and components. Objects are owned by the World; the tree only links
+// them. Destroy() is deferred to the end of the frame, but every Ref reads as absent at once.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class Object final : public Trackable {
+public:
+    Object(World& world, std::string name);
+    ~Object() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Object* Parent() const { return parent_; }
+    // Reparents; with worldPositionStays the world placement is kept, otherwise the local one.
+    void SetParent(Object* parent, bool worldPositionStays = true);
+    const std::vector<Object*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Object* Child(int i) const { return children_.at(static_cast<std::size_t>(i)); }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Finds a descendant by a path of names ("Panel/Buttons/Ok"), active or not.
+    Object* Find(std::string_view path) const;
+    // Finds a descendant at any depth by name.
+    Object* FindDeep(std::string_view name) const;
+    // Path from the root, "Canvas/Panel/Ok".
+    std::string Path() const;
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+    World& GetWorld() const { return world_; }
+    int SceneId() const { return sceneId_; }
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class World;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    void AttachComponent(std::unique_ptr<Component> c);
+
+    World& world_;
+    std::string name_;
+    bool activeSelf_ = true;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_;
+    int sceneId_ = 0;
+    bool pendingDestroy_ = false;
+};
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (auto& c : components_) {
+        if (!c->pendingDestroy_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_) {
+        if (!c->pendingDestroy_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+    }
+    return out;
+}
+
+template <class T>
+void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (pendingDestroy_ || (!includeInactive && !activeSelf_)) {
+        return;
+    }
+    for (T* t : GetComponents<T>()) {
+        out.push_back(t);
+    }
+    for (Object* child : children_) {
+        child->CollectInChildren(out, includeInactive);
+    }
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) {
+        return out;
+    }
+    CollectInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    auto all = GetComponentsInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_) {
+        if (T* t = o->GetComponent<T>()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Placement of an object: local position, rotation (quaternion) and scale relative to the parent,
+// the world placement derived from the chain of parents, and, for user-interface objects, a
+// rectangle laid out against the parent's rectangle (anchors, pivot, size, anchored position).
+//
+// For a rectangle object the anchored position is what is stored; its local x/y follow from the
+// parent's rectangle, so resizing a parent moves anchored children the way a layout should.
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+
+    Object& GetObject() const { return owner_; }
+    Transform* Parent() const;
+
+    // --- local placement
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 p);
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    // --- world placement
+    Mat4 LocalMatrix() const { return Mat4::TRS(LocalPosition(), localRotation_, localScale_); }
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const { return LocalToWorld().AffineInverse(); }
+    Vec3 Position() const { return LocalToWorld().Translation(); }
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;
+    void SetRotation(Quat world);
+    Vec3 LossyScale() const;
+
+    // --- rectangle (user interface) placement
+    bool IsRect() const { return isRect_; }
+    void MakeRect() { isRect_ = true; }
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    Vec2 Pivot() const { return pivot_; }
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
+    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
+    void SetPivot(Vec2 v) { pivot_ = v; }
+    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    // Sets size delta so the rectangle has this size with the current anchors.
+    void SetSize(Vec2 size);
+    // Stretches to fill the parent, with insets (left, bottom, right, top) in parent units.
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // The rectangle in this object's own local space (the pivot is at the origin).
+    Rect GetRect() const;
+    Vec2 Size() const { return GetRect().Size(); }
+    // Bottom-left, top-left, top-right, bottom-right in world space.
+    void GetWorldCorners(Vec3 out[4]) const;
+    // For a rect's own `z` (its depth in the parent); kept apart from the anchored position.
+    float LocalZ() const { return localZ_; }
+
+private:
+    Rect ParentRect() const;
+    Vec2 AnchorReference() const; // where the anchored position is measured from, in parent space
+
+    Object& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+
+    bool isRect_ = false;
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
+    Vec2 anchoredPosition_{};
+    float localZ_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,457 @@
+#include "engine/World.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr int kKeptScene = -1;
+} // namespace
+
+World::World() : tasks_(clock_), scenes_(*this) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    Teardown();
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+World* World::Current() {
+    return g_current;
+}
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    auto obj = std::make_unique<Object>(*this, std::move(name));
+    Object* raw = obj.get();
+    raw->sceneId_ = scenes_.ActiveSceneId();
+    owned_.push_back(std::move(obj));
+    LinkRoot(raw);
+    if (parent) {
+        raw->SetParent(parent, false);
+    }
+    return raw;
+}
+
+Object* World::CreateUIObject(std::string name, Object* parent) {
+    Object* o = CreateObject(std::move(name), nullptr);
+    o->GetTransform().MakeRect();
+    if (parent) {
+        o->SetParent(parent, false);
+    }
+    return o;
+}
+
+void World::LinkRoot(Object* o) {
+    roots_.push_back(o);
+}
+
+void World::UnlinkRoot(Object* o) {
+    std::erase(roots_, o);
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->pendingDestroy_) {
+        return;
+    }
+    MarkPending(*object);
+    pendingRelease_ = true;
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->pendingDestroy_) {
+        return;
+    }
+    MarkPending(*component);
+    pendingRelease_ = true;
+}
+
+void World::MarkPending(Object& o) {
+    o.pendingDestroy_ = true;
+    o.MarkDead();
+    for (auto& c : o.components_) {
+        MarkPending(*c);
+    }
+    for (Object* child : o.children_) {
+        MarkPending(*child);
+    }
+}
+
+void World::MarkPending(Component& c) {
+    c.pendingDestroy_ = true;
+    c.MarkDead();
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    Object* root = object;
+    while (root->parent_) {
+        root = root->parent_;
+    }
+    std::vector<Object*> stack{root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->sceneId_ = kKeptScene;
+        stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+}
+
+Object* World::FindObject(std::string_view path) const {
+    std::string_view first = path.substr(0, path.find('/'));
+    for (Object* root : roots_) {
+        if (root->pendingDestroy_ || root->name_ != first) {
+            continue;
+        }
+        if (first.size() == path.size()) {
+            return root;
+        }
+        if (Object* found = root->Find(path.substr(first.size() + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void World::EndBuild() {
+    if (--building_ > 0) {
+        return;
+    }
+    auto pending = std::move(awaitingBuild_);
+    awaitingBuild_.clear();
+    for (auto& ref : pending) {
+        if (Component* c = ref.Get()) {
+            Refresh(*c);
+        }
+    }
+}
+
+void World::OnComponentAdded(Component* c) {
+    components_.push_back(c);
+    if (building_ > 0) {
+        awaitingBuild_.emplace_back(c);
+        return;
+    }
+    Refresh(*c);
+}
+
+void World::Refresh(Component& c) {
+    if (c.pendingDestroy_ || (building_ > 0 && !c.awoken_)) {
+        return;
+    }
+    const bool active = c.object_->ActiveInHierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.pendingDestroy_) {
+            return;
+        }
+    }
+    const bool shouldLive = active && c.enabled_ && c.awoken_;
+    if (shouldLive && !c.live_) {
+        c.live_ = true;
+        c.OnEnable();
+    } else if (!shouldLive && c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (!active) {
+        tasks_.StopAll(&c); // deactivating an object stops the tasks of its components
+    }
+}
+
+void World::RefreshSubtree(Object& o) {
+    // Copy: callbacks may add components or children while we walk.
+    std::vector<Component*> comps;
+    comps.reserve(o.components_.size());
+    for (auto& c : o.components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        Refresh(*c);
+    }
+    std::vector<Object*> children = o.children_;
+    for (Object* child : children) {
+        if (!child->pendingDestroy_) {
+            RefreshSubtree(*child);
+        }
+    }
+}
+
+void World::Update(double realDelta) {
+    clock_.Advance(realDelta);
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && !c->started_ && !c->pendingDestroy_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->pendingDestroy_) {
+            c->Update();
+        }
+    }
+    tasks_.Tick();
+    tweens_.Tick(static_cast<float>(clock_.DeltaTime()));
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->pendingDestroy_) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void World::EndFrame() {
+    tasks_.TickEndOfFrame();
+    ReleasePending();
+    scenes_.EndOfFrame();
+}
+
+void World::Advance(double seconds, double step) {
+    const double end = clock_.Time() + seconds - 1e-9;
+    if (clock_.Rate() <= 0) {
+        Frame(step);
+        return;
+    }
+    while (clock_.Time() < end) {
+        Frame(step);
+    }
+}
+
+void World::ReleasePending() {
+    // OnDisable/OnDestroy may destroy more; loop until nothing is left.
+    while (pendingRelease_) {
+        pendingRelease_ = false;
+        std::vector<Component*> dying;
+        for (Component* c : components_) {
+            if (c->pendingDestroy_) {
+                dying.push_back(c);
+            }
+        }
+        for (Component* c : dying) {
+            tasks_.StopAll(c);
+        }
+        for (Component* c : dying) {
+            if (c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+        }
+        for (Component* c : dying) {
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+        }
+        std::erase_if(components_, [](Component* c) { return c->pendingDestroy_; });
+        std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
+        // Unlink dying objects from living parents, then release objects and components.
+        for (auto& o : owned_) {
+            if (o->pendingDestroy_ && (!o->parent_ || !o->parent_->pendingDestroy_)) {
+                if (o->parent_) {
+                    std::erase(o->parent_->children_, o.get());
+                    o->parent_ = nullptr;
+                } else {
+                    UnlinkRoot(o.get());
+                }
+            }
+        }
+        for (auto& o : owned_) {
+            if (!o->pendingDestroy_) {
+                std::erase_if(o->components_,
+                              [](const std::unique_ptr<Component>& c) { return c->pendingDestroy_; });
+            }
+        }
+        std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->pendingDestroy_; });
+    }
+}
+
+void World::DestroySceneObjects() {
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots) {
+        if (r->sceneId_ != kKeptScene) {
+            Destroy(r);
+        }
+    }
+    tweens_.KillAll();
+    ReleasePending();
+}
+
+void World::Teardown() {
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots) {
+        Destroy(r);
+    }
+    tasks_.StopEverything();
+    ReleasePending();
+    tweens_.KillAll();
+}
+
+// --- Object --------------------------------------------------------------------------------------
+
+Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+
+Object::~Object() = default;
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_) {
+            return false;
+        }
+    }
+    return !pendingDestroy_;
+}
+
+void Object::SetActive(bool active) {
+    if (active == activeSelf_) {
+        return;
+    }
+    activeSelf_ = active;
+    world_.RefreshSubtree(*this);
+}
+
+void Object::SetParent(Object* parent, bool worldPositionStays) {
+    if (parent == parent_) {
+        return;
+    }
+    for (Object* p = parent; p; p = p->parent_) {
+        if (p == this) {
+            throw std::invalid_argument("an object cannot become a child of its own descendant");
+        }
+    }
+    Vec3 worldPos = transform_.Position();
+    Quat worldRot = transform_.Rotation();
+    Vec3 worldScale = transform_.LossyScale();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        world_.UnlinkRoot(this);
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (parent_->sceneId_ == -1) {
+            sceneId_ = -1;
+        }
+    } else {
+        world_.LinkRoot(this);
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(worldPos);
+        transform_.SetRotation(worldRot);
+        Vec3 ps = parent_ ? parent_->transform_.LossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        transform_.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+    world_.RefreshSubtree(*this);
+}
+
+int Object::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : world_.roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : world_.roots_;
+    std::erase(list, this);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+
+Object* Object::Find(std::string_view path) const {
+    const Object* cur = this;
+    while (!path.empty()) {
+        std::string_view part = path.substr(0, path.find('/'));
+        const Object* next = nullptr;
+        for (Object* c : cur->children_) {
+            if (!c->pendingDestroy_ && c->name_ == part) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) {
+            return nullptr;
+        }
+        cur = next;
+        path = part.size() < path.size() ? path.substr(part.size() + 1) : std::string_view{};
+    }
+    return const_cast<Object*>(cur);
+}
+
+Object* Object::FindDeep(std::string_view name) const {
+    for (Object* c : children_) {
+        if (c->pendingDestroy_) {
+            continue;
+        }
+        if (c->name_ == name) {
+            return c;
+        }
+        if (Object* found = c->FindDeep(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string Object::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void Object::AttachComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    world_.OnComponentAdded(raw);
+}
+
+// --- Component -----------------------------------------------------------------------------------
+
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    object_->GetWorld().Refresh(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return live_;
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (pendingDestroy_) {
+        return {};
+    }
+    return object_->GetWorld().Tasks().Start(std::move(task), this);
+}
+
+void Component::StopAllTasks() {
+    object_->GetWorld().Tasks().StopAll(this);
+}
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+// The running game: every object and component, the clock, frame tasks, tweens and scenes.
+//
+// One frame is Update() followed, after drawing, by EndFrame():
+//   Update:   clock advance -> Start of new components -> Update -> frame tasks -> tweens -> LateUpdate
+//   EndFrame: end-of-frame tasks -> release of destroyed objects/components -> pending scene switch
+// Objects are owned here (the tree only links them) and released only in EndFrame or at teardown,
+// so raw pointers taken during a frame stay valid until that frame ends. Keep Refs across frames.
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/TaskScheduler.h"
+#include "engine/Tween.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code runs in (the most recently made one that still exists).
+    static World* Current();
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // An object with a rectangle placement, for the user interface.
+    Object* CreateUIObject(std::string name, Object* parent = nullptr);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    // Keeps the object (its root) alive across scene loads.
+    void DontDestroyOnLoad(Object* object);
+
+    const std::vector<Object*>& Roots() const { return roots_; }
+    // "Root/Child/Grandchild" from the roots, active or not.
+    Object* FindObject(std::string_view path) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    // While a build scope is open, new components wait to be awoken until it closes.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : world_(w) { world_.BeginBuild(); }
+        ~BuildScope() { world_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    void Update(double realDelta);
+    void EndFrame();
+    void Frame(double realDelta) {
+        Update(realDelta);
+        EndFrame();
+    }
+    // Runs whole frames of `step` seconds until `seconds` of game time have passed (tests).
+    void Advance(double seconds, double step = 1.0 / 60.0);
+    // Destroys everything now: tasks stopped, OnDisable and OnDestroy called, memory released.
+    void Teardown();
+
+    Clock& GetClock() { return clock_; }
+    TaskScheduler& Tasks() { return tasks_; }
+    TweenRunner& Tweens() { return tweens_; }
+    SceneManager& Scenes() { return scenes_; }
+    std::size_t ObjectCount() const { return owned_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+    void OnComponentAdded(Component* c);
+    void Refresh(Component& c);
+    void RefreshSubtree(Object& o);
+    void MarkPending(Object& o);
+    void MarkPending(Component& c);
+    void ReleasePending();
+    void DestroySceneObjects();
+    void LinkRoot(Object* o);
+    void UnlinkRoot(Object* o);
+
+    Clock clock_;
+    TaskScheduler tasks_;
+    TweenRunner tweens_;
+    SceneManager scenes_;
+
+    std::vector<std::unique_ptr<Object>> owned_;
+    std::vector<Object*> roots_;
+    std::vector<Component*> components_; // creation order = update order
+    std::vector<Ref<Component>> awaitingBuild_;
+    bool pendingRelease_ = false;
+    int building_ = 0;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (!c->pendingDestroy_ && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                out.push_back(t);
+            }
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c->pendingDestroy_ && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine
