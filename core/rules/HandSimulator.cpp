@@ -1,0 +1,135 @@
+#include "core/rules/HandSimulator.h"
+
+#include "core/rules/BotPolicy.h"
+#include "core/rules/HandTally.h"
+#include "core/rules/Legal.h"
+#include "core/rules/Passing.h"
+#include "core/rules/TrickRules.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace hearts {
+
+HandSimulator::HandSimulator(RuleOptions options, DifficultyLevel level) : options_(options) {
+    for (SeatPolicy& p : policies_) {
+        p.level = level;
+    }
+}
+
+void HandSimulator::SetPolicy(int seat, SeatPolicy policy) {
+    policies_.at(static_cast<std::size_t>(seat)) = std::move(policy);
+}
+
+void HandSimulator::SetLevel(int seat, DifficultyLevel level) {
+    SetPolicy(seat, SeatPolicy{level, {}, {}});
+}
+
+std::array<CardData, 3> HandSimulator::ChoosePass(int seat, CardSet hand,
+                                                  PassingCardsDirection direction) const {
+    const SeatPolicy& policy = policies_[static_cast<std::size_t>(seat)];
+    if (!policy.pass) {
+        return ChoosePassingCards(policy.level, hand);
+    }
+    const std::array<CardData, 3> chosen = policy.pass(PassView{seat, hand, direction});
+    const CardSet set = CardSet::OfCards(chosen);
+    if (set.Size() != 3 || !hand.ContainsAll(set)) {
+        throw std::invalid_argument("Seat " + std::string(ToString(static_cast<PlayerPosition>(seat))) +
+                                    " must pass three distinct cards of its hand");
+    }
+    return chosen;
+}
+
+CardData HandSimulator::ChoosePlay(const PlayView& view) const {
+    const SeatPolicy& policy = policies_[static_cast<std::size_t>(view.seat)];
+    if (!policy.play) {
+        return ChoosePlayCard(policy.level, view.hand, view.legal, view.trick);
+    }
+    const CardData card = policy.play(view);
+    if (!view.legal.Contains(card)) {
+        throw std::invalid_argument("Seat " + std::string(ToString(static_cast<PlayerPosition>(view.seat))) +
+                                    " may not play " + card.ToString());
+    }
+    return card;
+}
+
+HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
+    if (!IsCompleteDeal(deal)) {
+        throw std::invalid_argument("A deal must be four hands of 13 distinct cards");
+    }
+    HandResult r;
+    r.handNumber = handNumber;
+    r.dealt = deal;
+    r.passDirection = PassDirectionOfHand(handNumber);
+    Hands hands = deal;
+
+    if (r.passDirection) {
+        // Every seat chooses from its dealt hand before any card changes hands.
+        std::array<CardSet, kSeatCount> outgoing{};
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            r.passed[s] = ChoosePass(seat, hands[s], *r.passDirection);
+            outgoing[s] = CardSet::OfCards(r.passed[s]);
+        }
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            hands[static_cast<std::size_t>(seat)] -= outgoing[static_cast<std::size_t>(seat)];
+        }
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            hands[static_cast<std::size_t>(PassReceiver(seat, *r.passDirection))] |=
+                outgoing[static_cast<std::size_t>(seat)];
+        }
+    }
+    r.afterPass = hands;
+
+    HandTally tally(options_);
+    int leader = TwoOfClubsPosition(hands);
+    bool heartsBroken = false;
+    CardSet playedBefore;
+    int playIndex = 0;
+    for (int t = 0; t < kHandSize; ++t) {
+        std::array<CardData, kSeatCount> trick{};
+        CardSet trickSet;
+        for (int k = 0; k < kSeatCount; ++k) {
+            const int seat = NextPlayer(leader, k);
+            CardSet& hand = hands[static_cast<std::size_t>(seat)];
+            const std::span<const CardData> onTable(trick.data(), static_cast<std::size_t>(k));
+            const PlayView view{
+                seat,    t + 1,        leader,      hand, LegalCards(hand, onTable, heartsBroken),
+                onTable, heartsBroken, playedBefore};
+            const CardData card = ChoosePlay(view);
+            hand.Remove(card);
+            if (BreaksHearts(card, heartsBroken)) {
+                heartsBroken = true;
+                r.heartsBrokenPlay = playIndex;
+            }
+            trick[static_cast<std::size_t>(k)] = card;
+            trickSet.Add(card);
+            r.plays[static_cast<std::size_t>(playIndex++)] = PlayRecord{seat, card};
+        }
+        const int winner = NextPlayer(leader, WinningPlayIndex(trick));
+        r.leaders[static_cast<std::size_t>(t)] = leader;
+        r.winners[static_cast<std::size_t>(t)] = winner;
+        if (tally.AddTrick(winner, trickSet).moonShot) {
+            r.moonTrick = t;
+        }
+        playedBefore |= trickSet;
+        leader = winner;
+    }
+
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        r.scores[s] = tally.Score(seat);
+        r.heartsCollected[s] = tally.HeartsCollected(seat);
+        r.marks[s] = tally.MarksOf(seat);
+        r.taken[s] = tally.Taken(seat);
+    }
+    r.moonShooter = tally.MoonShooter();
+    return r;
+}
+
+HandResult HandSimulator::PlaySeeded(std::uint64_t seed, int handNumber) const {
+    return Play(DealFromSeed(seed), handNumber);
+}
+
+} // namespace hearts

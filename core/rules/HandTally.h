@@ -1,0 +1,55 @@
+#pragma once
+
+// HandTally: the score sheet of one hand, filled trick by trick exactly as the round scores it.
+// For each taken trick, in this order: the winner's points and hearts grow; the queen-of-spades and
+// (rule on) jack-of-diamonds marks are set; then, when the Shoot-the-Moon rule is on and the moon has
+// not been shot yet in this hand, a seat holding all 13 hearts and the queen shoots it (MOON_SHOT on
+// that seat, ApplyShootTheMoon on every seat). A jack of diamonds taken after the moon still counts
+// for its taker. A plain value; nothing allocates.
+
+#include "core/rules/CardSet.h"
+#include "core/rules/Scoring.h"
+
+#include <array>
+
+namespace hearts {
+
+class HandTally {
+public:
+    struct Outcome {
+        TrickScore score;      // what the trick added to its winner (before the moon)
+        bool moonShot = false; // this trick completed a Shoot the Moon
+    };
+
+    HandTally() = default;
+    explicit HandTally(RuleOptions options) : options_(options) {}
+
+    // Scores the four cards of a trick taken by `winner`.
+    Outcome AddTrick(int winner, CardSet cards);
+
+    const RuleOptions& Options() const { return options_; }
+    int Score(int seat) const { return scores_[Index(seat)]; }
+    int HeartsCollected(int seat) const { return hearts_[Index(seat)]; }
+    int MarksOf(int seat) const { return marks_[Index(seat)]; }
+    bool QueenOfSpadesCollected(int seat) const { return queen_[Index(seat)]; }
+    // Set only when the jack-of-diamonds rule is on, like the mark.
+    bool JackDiamondsCollected(int seat) const { return jack_[Index(seat)]; }
+    CardSet Taken(int seat) const { return taken_[Index(seat)]; }
+    bool IsShotTheMoon() const { return moonShooter_ >= 0; }
+    int MoonShooter() const { return moonShooter_; } // -1 when nobody has shot
+    const std::array<int, kSeatCount>& Scores() const { return scores_; }
+
+private:
+    static std::size_t Index(int seat) { return static_cast<std::size_t>(seat); }
+
+    RuleOptions options_;
+    std::array<int, kSeatCount> scores_{};
+    std::array<int, kSeatCount> hearts_{};
+    std::array<int, kSeatCount> marks_{};
+    std::array<bool, kSeatCount> queen_{};
+    std::array<bool, kSeatCount> jack_{};
+    std::array<CardSet, kSeatCount> taken_{};
+    int moonShooter_ = -1;
+};
+
+} // namespace hearts

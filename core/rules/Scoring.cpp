@@ -1,0 +1,54 @@
+#include "core/rules/Scoring.h"
+
+namespace hearts {
+
+TrickScore ScoreTrick(CardSet cards, bool jackOfDiamonds) {
+    TrickScore score;
+    score.hearts = cards.OfSuit(Suits::HEARTS).Size();
+    score.points = score.hearts;
+    if (cards.Contains(kQueenOfSpades)) {
+        score.points += kQueenOfSpadesPoints;
+        score.marks |= static_cast<int>(Marks::QUEEN_OF_SPADES);
+    }
+    if (jackOfDiamonds && cards.Contains(kJackOfDiamonds)) {
+        score.points += kJackOfDiamondsPoints;
+        score.marks |= static_cast<int>(Marks::JACK_OF_DIAMONDS);
+    }
+    return score;
+}
+
+int PenaltyPoints(std::span<const CardData> cards) {
+    int points = 0;
+    for (const CardData& c : cards) {
+        if (c.IsHearts()) {
+            points += 1;
+        } else if (c.IsQueenSpades()) {
+            points += kQueenOfSpadesPoints;
+        }
+    }
+    return points;
+}
+
+int MoonShooter(std::span<const int, kSeatCount> heartsCollected,
+                std::span<const bool, kSeatCount> queenOfSpadesCollected) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        if (heartsCollected[i] == kHandSize && queenOfSpadesCollected[i]) {
+            return seat;
+        }
+    }
+    return -1;
+}
+
+void ApplyShootTheMoon(std::span<int, kSeatCount> scores, std::span<const int, kSeatCount> heartsCollected) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        if (heartsCollected[i] != 0) {
+            scores[i] -= kMoonPoints;
+        } else {
+            scores[i] = kMoonPoints;
+        }
+    }
+}
+
+} // namespace hearts
