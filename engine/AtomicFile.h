@@ -1,0 +1,49 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement.
+//
+// writeFileAtomically writes a uniquely named temporary file beside the target, flushes it to disk,
+// renames it over the target and flushes the folder. A reader (or the next launch after a crash) sees
+// either the old contents or the new ones, never a mix. On any failure the temporary file is removed,
+// the old file is left untouched, one error line goes to the debug log and the result is false.
+// A temporary file left behind by a killed process is harmless: it is never read.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+// Creates the folder of `path` when it is missing.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// The whole file, or nothing when it is missing, not a regular file, unreadable or larger than
+// `maxBytes` (a guard against hostile files). `error` says which: no_such_file_or_directory for a
+// missing file. Nothing is logged; the caller decides whether the failure is worth a line.
+inline constexpr std::size_t kReadFileDefaultLimit = std::size_t{64} << 20;
+std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error,
+                                    std::size_t maxBytes = kReadFileDefaultLimit);
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t maxBytes = kReadFileDefaultLimit);
+
+// Fault injection for tests: the hook is asked before each step of writeFileAtomically and a true
+// answer makes that step fail as if the system had refused it.
+enum class AtomicWriteStep { CreateFolder, OpenTemporary, Write, Sync, Rename };
+using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
+
+// Installs `hook` for its lifetime and restores the previous one afterwards.
+class ScopedAtomicWriteFault {
+public:
+    explicit ScopedAtomicWriteFault(AtomicWriteFault hook);
+    ~ScopedAtomicWriteFault();
+    ScopedAtomicWriteFault(const ScopedAtomicWriteFault&) = delete;
+    ScopedAtomicWriteFault& operator=(const ScopedAtomicWriteFault&) = delete;
+
+private:
+    AtomicWriteFault previous_;
+};
+
+} // namespace engine

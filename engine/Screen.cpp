@@ -1,0 +1,74 @@
+#include "engine/Screen.h"
+
+#include <cmath>
+
+namespace engine {
+
+Screen::Screen(int width, int height, float dpi) {
+    setSize(width, height);
+    setDpi(dpi);
+}
+
+Screen Screen::phonePreset() {
+    Screen s(1080, 2340, 400.0f);
+    s.setOrientation(ScreenOrientation::Portrait);
+    return s;
+}
+
+Screen Screen::tabletPreset() {
+    Screen s(2048, 1536, 264.0f);
+    s.setOrientation(ScreenOrientation::LandscapeLeft);
+    return s;
+}
+
+Screen& Screen::current() {
+    static Screen screen;
+    return screen;
+}
+
+void Screen::setCurrent(const Screen& screen) {
+    current() = screen;
+}
+
+void Screen::setSize(int width, int height) {
+    width_ = width < 1 ? 1 : width;
+    height_ = height < 1 ? 1 : height;
+}
+
+void Screen::setDpi(float dpi) {
+    dpi_ = (std::isnan(dpi) || dpi < 0) ? 0.0f : dpi;
+}
+
+Rect Screen::safeArea() const {
+    if (hasSafeArea_) {
+        return safeArea_;
+    }
+    return Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+void Screen::setSafeArea(const Rect& area) {
+    safeArea_ = area;
+    hasSafeArea_ = true;
+}
+
+ScreenOrientation Screen::orientation() const {
+    if (orientation_ != ScreenOrientation::Unknown) {
+        return orientation_;
+    }
+    return height_ >= width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+bool Screen::isPortrait() const {
+    ScreenOrientation o = orientation();
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+
+ScopedScreen::ScopedScreen(const Screen& screen) : previous_(Screen::current()) {
+    Screen::setCurrent(screen);
+}
+
+ScopedScreen::~ScopedScreen() {
+    Screen::setCurrent(previous_);
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+#include "PlatformTempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using engine::AtomicWriteStep;
+using engine::LogCapture;
+using engine::readFile;
+using engine::ScopedAtomicWriteFault;
+using engine::writeFileAtomically;
+using platform_test::readText;
+using platform_test::TempFolder;
+using platform_test::writeText;
+using testing::ElementsAre;
+
+namespace {
+
+class PlatformAtomicFileTest : public testing::Test {
+protected:
+    void SetUp() override { engine::Log::setEcho(false); }
+    void TearDown() override { engine::Log::setEcho(true); }
+    TempFolder folder;
+};
+
+TEST_F(PlatformAtomicFileTest, WritesNewFileInMissingFolderAndReadsItBack) {
+    auto path = folder / "a" / "b" / "save.json";
+    std::string contents("{\"x\":1}\n\0binary", 15);
+    ASSERT_TRUE(writeFileAtomically(path, contents));
+    EXPECT_EQ(readFile(path), contents);
+}
+
+TEST_F(PlatformAtomicFileTest, ReplacesOldFileAndLeavesNoTemporaryFile) {
+    auto path = folder / "prefs.json";
+    writeText(path, "old and rather longer contents");
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(readText(path), "new");
+    EXPECT_THAT(folder.entries(), ElementsAre("prefs.json"));
+}
+
+class PlatformAtomicFileFaultTest : public PlatformAtomicFileTest,
+                                    public testing::WithParamInterface<AtomicWriteStep> {};
+
+TEST_P(PlatformAtomicFileFaultTest, FailedStepKeepsOldFileWhole) {
+    auto path = folder / "prefs.json";
+    writeText(path, "old");
+    LogCapture capture;
+    {
+        ScopedAtomicWriteFault fault([](AtomicWriteStep step) { return step == GetParam(); });
+        EXPECT_FALSE(writeFileAtomically(path, "new contents"));
+    }
+    EXPECT_EQ(readText(path), "old");
+    EXPECT_THAT(folder.entries(), ElementsAre("prefs.json")); // the temporary file is gone
+    EXPECT_EQ(capture.errors(), 1);
+    EXPECT_TRUE(capture.contains("prefs.json"));
+
+    // With the fault gone the same write goes through.
+    EXPECT_TRUE(writeFileAtomically(path, "new contents"));
+    EXPECT_EQ(readText(path), "new contents");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, PlatformAtomicFileFaultTest,
+                         testing::Values(AtomicWriteStep::CreateFolder, AtomicWriteStep::OpenTemporary,
+                                         AtomicWriteStep::Write, AtomicWriteStep::Sync,
+                                         AtomicWriteStep::Rename));
+
+TEST_F(PlatformAtomicFileTest, RealFailureReportsFalse) {
+    // A folder stands where the file should go: rename cannot replace it (even as root).
+    auto path = folder / "prefs.json";
+    std::filesystem::create_directories(path / "inside");
+    LogCapture capture;
+    EXPECT_FALSE(writeFileAtomically(path, "x"));
+    EXPECT_EQ(capture.errors(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+    EXPECT_THAT(folder.entries(), ElementsAre("prefs.json"));
+}
+
+TEST_F(PlatformAtomicFileTest, LeftoverTemporaryFileOfAKilledWriterIsHarmless) {
+    auto path = folder / "prefs.json";
+    writeText(path, "whole");
+    writeText(folder / ".prefs.json.tmp-Ab12Cd", "{\"torn\":"); // what a kill mid-write leaves
+    EXPECT_EQ(readFile(path), "whole");
+    ASSERT_TRUE(writeFileAtomically(path, "next"));
+    EXPECT_EQ(readText(path), "next");
+}
+
+TEST_F(PlatformAtomicFileTest, KeepsModeOfReplacedFile) {
+    auto path = folder / "f";
+    writeText(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(PlatformAtomicFileTest, ReadFileSaysWhyItFailed) {
+    std::error_code ec;
+    EXPECT_FALSE(readFile(folder / "missing", ec));
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+
+    EXPECT_FALSE(readFile(folder.path(), ec));
+    EXPECT_EQ(ec, std::errc::is_a_directory);
+
+    writeText(folder / "big", std::string(100, 'x'));
+    EXPECT_FALSE(readFile(folder / "big", ec, 99));
+    EXPECT_EQ(ec, std::errc::file_too_large);
+    EXPECT_EQ(readFile(folder / "big", ec, 100)->size(), 100u);
+    EXPECT_FALSE(ec);
+
+    writeText(folder / "empty", "");
+    EXPECT_EQ(readFile(folder / "empty"), std::string());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+#include "PlatformTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using engine::DataFolder;
+using engine::ScopedDataFolder;
+using platform_test::TempFolder;
+
+namespace {
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PlatformDataFolderTest, DefaultFollowsXdgDataHomeElseHome) {
+    ScopedEnv home("HOME", "/home/tester");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(DataFolder::defaultPath(), "/data/xdg/hearts");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // not absolute: ignored
+        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "");
+        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+    ScopedEnv noHome("HOME", nullptr); // from the password database then
+    EXPECT_FALSE(DataFolder::defaultPath().empty());
+}
+
+TEST(PlatformDataFolderTest, ChosenFolderIsCreatedOnDemandAndRestored) {
+    TempFolder temp;
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", (temp / "xdg").c_str());
+        EXPECT_FALSE(DataFolder::isSet());
+        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "hearts");
+        EXPECT_TRUE(std::filesystem::is_directory(temp / "xdg" / "hearts"));
+
+        auto chosen = temp / "given" / "deeper";
+        {
+            ScopedDataFolder scope(chosen);
+            EXPECT_TRUE(DataFolder::isSet());
+            EXPECT_FALSE(std::filesystem::exists(chosen)); // not before it is asked for
+            EXPECT_EQ(DataFolder::file("prefs.json"), chosen / "prefs.json");
+            EXPECT_TRUE(std::filesystem::is_directory(chosen));
+        }
+        EXPECT_FALSE(DataFolder::isSet());
+        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "hearts");
+    }
+}
+
+TEST(PlatformDataFolderTest, FolderThatCannotBeMadeIsLoggedAndStillReported) {
+    TempFolder temp;
+    platform_test::writeText(temp / "file", "x"); // a file stands in the way
+    engine::Log::setEcho(false);
+    engine::LogCapture capture;
+    ScopedDataFolder scope(temp / "file" / "sub");
+    EXPECT_EQ(DataFolder::path(), temp / "file" / "sub");
+    EXPECT_EQ(DataFolder::path(), temp / "file" / "sub");
+    engine::Log::setEcho(true);
+    EXPECT_EQ(capture.warnings(), 1); // once, not on every call
+}
+
+} // namespace
