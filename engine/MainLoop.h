@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class World;
+class Platform;
+
+struct LoopLimits {
+    std::int64_t maxFrames = -1; // stop after this many frames (-1: no limit)
+    double maxGameSeconds = -1;  // stop once this much game time has passed (-1: no limit)
+    std::function<bool()> stop;  // stop when this says so (e.g. enough matches played)
+};
+
+// Runs frames until a limit is reached or a quit is requested (Application::Quit, window closed,
+// a signal). Returns the number of frames run. The caller tears the world down afterwards.
+std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits);
+
+// SIGINT and SIGTERM become a clean quit request (checked once a frame).
+void InstallQuitSignalHandlers();
+
+} // namespace engine
