@@ -1,0 +1,56 @@
+#include "tools/card_art/Suit.h"
+
+#include "tools/art/SdfShapes.h"
+
+namespace cardart {
+
+std::string SpriteName(int rank, Suit suit) {
+    static constexpr char kRanks[] = "23456789TJQKA";
+    static constexpr char kSuitChars[] = {'C', 'D', 'S', 'H'};
+    return {kRanks[rank - 2], kSuitChars[static_cast<int>(suit)]};
+}
+
+std::string RankLabel(int rank) {
+    switch (rank) {
+    case kJack:
+        return "J";
+    case kQueen:
+        return "Q";
+    case kKing:
+        return "K";
+    case kAce:
+        return "A";
+    default:
+        return std::to_string(rank);
+    }
+}
+
+bool IsRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+
+art::Color SuitColor(Suit suit) {
+    return IsRed(suit) ? art::Color::Hex(0xC62828) : art::Color::Hex(0x1C1C22);
+}
+
+art::Sdf PipSdf(Suit suit) {
+    switch (suit) {
+    case Suit::Clubs:
+        return art::sdf::Club;
+    case Suit::Diamonds:
+        return art::sdf::Diamond;
+    case Suit::Spades:
+        return art::sdf::Spade;
+    case Suit::Hearts:
+        return art::sdf::Heart;
+    }
+    return art::sdf::Heart;
+}
+
+art::Mask PipMask(Suit suit, art::Vec2 centre, float height, bool upsideDown) {
+    const art::Affine m = art::Affine::Translate(centre.x, centre.y) * art::Affine::Scale(height) *
+                          art::Affine::Rotate(upsideDown ? art::kPi : 0.0f);
+    return art::Rasterizer::FillSdf(PipSdf(suit), m, art::sdf::PipBounds());
+}
+
+} // namespace cardart
