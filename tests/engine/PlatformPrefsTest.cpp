@@ -128,6 +128,7 @@ TEST_F(PlatformPrefsTest, NonFiniteFloatsAreRefusedWithAWarning) {
 struct DamagedCase {
     const char* name;
     std::string contents;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlatformPrefsDamagedTest : public PlatformPrefsTest, public testing::WithParamInterface<DamagedCase> {};
