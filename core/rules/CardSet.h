@@ -51,7 +51,7 @@ public:
     }
 
     constexpr std::uint64_t Bits() const { return bits_; }
-    constexpr int Size() const { return std::popcount(bits_); }
+    constexpr int Size() const { return PopCount(bits_); }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr bool Contains(const CardData& c) const { return (bits_ >> BitOf(c)) & 1u; }
     constexpr bool ContainsAll(CardSet other) const { return (other.bits_ & ~bits_) == 0; }
@@ -134,9 +134,26 @@ public:
     // Cards in natural order, each followed by a comma: "C2,HQ," (empty set: "").
     std::string ToString() const;
 
+    // Without a hardware instruction std::popcount becomes a library call; the inline bit count is
+    // several times faster on the rules' hot paths.
+    static constexpr int PopCount(std::uint64_t x) {
+#if defined(__POPCNT__)
+        return std::popcount(x);
+#else
+        x = x - ((x >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+    }
+
 private:
-    static constexpr int Shift(Suits suit) { return static_cast<int>(suit) * 16; }
-    static constexpr std::uint64_t Bit(const CardData& c) { return std::uint64_t{1} << BitOf(c); }
+    static constexpr int Shift(Suits suit) {
+        return static_cast<int>(suit) * 16;
+    }
+    static constexpr std::uint64_t Bit(const CardData& c) {
+        return std::uint64_t{1} << BitOf(c);
+    }
 
     std::uint64_t bits_ = 0;
 };

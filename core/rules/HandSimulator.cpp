@@ -41,11 +41,7 @@ std::array<CardData, 3> HandSimulator::ChoosePass(int seat, CardSet hand,
     return chosen;
 }
 
-CardData HandSimulator::ChoosePlay(const PlayView& view) const {
-    const SeatPolicy& policy = policies_[static_cast<std::size_t>(view.seat)];
-    if (!policy.play) {
-        return ChoosePlayCard(policy.level, view.hand, view.legal, view.trick);
-    }
+CardData HandSimulator::ChooseUserPlay(const SeatPolicy& policy, const PlayView& view) {
     const CardData card = policy.play(view);
     if (!view.legal.Contains(card)) {
         throw std::invalid_argument("Seat " + std::string(ToString(static_cast<PlayerPosition>(view.seat))) +
@@ -94,10 +90,12 @@ HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
             const int seat = NextPlayer(leader, k);
             CardSet& hand = hands[static_cast<std::size_t>(seat)];
             const std::span<const CardData> onTable(trick.data(), static_cast<std::size_t>(k));
-            const PlayView view{
-                seat,    t + 1,        leader,      hand, LegalCards(hand, onTable, heartsBroken),
-                onTable, heartsBroken, playedBefore};
-            const CardData card = ChoosePlay(view);
+            const CardSet legal = LegalCards(hand, onTable, heartsBroken);
+            const SeatPolicy& policy = policies_[static_cast<std::size_t>(seat)];
+            const CardData card = policy.play
+                                      ? ChooseUserPlay(policy, PlayView{seat, t + 1, leader, hand, legal,
+                                                                        onTable, heartsBroken, playedBefore})
+                                      : ChoosePlayCard(policy.level, hand, legal, onTable);
             hand.Remove(card);
             if (BreaksHearts(card, heartsBroken)) {
                 heartsBroken = true;

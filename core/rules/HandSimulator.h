@@ -93,7 +93,7 @@ public:
 
 private:
     std::array<CardData, 3> ChoosePass(int seat, CardSet hand, PassingCardsDirection direction) const;
-    CardData ChoosePlay(const PlayView& view) const;
+    static CardData ChooseUserPlay(const SeatPolicy& policy, const PlayView& view);
 
     RuleOptions options_;
     std::array<SeatPolicy, kSeatCount> policies_;

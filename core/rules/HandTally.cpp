@@ -16,7 +16,8 @@ HandTally::Outcome HandTally::AddTrick(int winner, CardSet cards) {
     if (HasMark(outcome.score.marks, Marks::QUEEN_OF_SPADES)) {
         queen_[w] = true;
     }
-    if (options_.shootTheMoon && moonShooter_ < 0) {
+    // Only a trick that brings hearts or the queen can complete the moon.
+    if (options_.shootTheMoon && moonShooter_ < 0 && (outcome.score.hearts > 0 || queen_[w])) {
         const int shooter = hearts::MoonShooter(hearts_, queen_);
         if (shooter >= 0) {
             moonShooter_ = shooter;
