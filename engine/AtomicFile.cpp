@@ -88,7 +88,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
 
     // A unique name: two writers of the same file never share a temporary file.
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string leaf = ".";
+    leaf += path.filename().string();
+    leaf += ".tmp-XXXXXX";
+    std::string pattern = (folder / leaf).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = injected(AtomicWriteStep::OpenTemporary) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
