@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using hearts::ParseCommandLine;
+
+TEST(CommandLineTest, GoodCommandLines) {
+    auto r = ParseCommandLine({"--headless", "--autoplay", "--matches", "3", "--seed=42", "--tablet",
+                               "--difficulty", "hard", "--seconds", "1.5", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.matches, 3);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.preset, hearts::ScreenPreset::Tablet);
+    EXPECT_EQ(r.options.difficulty, "hard");
+    EXPECT_DOUBLE_EQ(r.options.seconds, 1.5);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_TRUE(ParseCommandLine({}).ok());
+}
+
+TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--matches"},
+        {"--matches", "0"},
+        {"--matches", "-1"},
+        {"--frames", "ten"},
+        {"--seconds", "nan"},
+        {"--seconds", "-2"},
+        {"--seed", "1x"},
+        {"--difficulty", "x"},
+        {"--phone", "--tablet"},
+        {"--headless=yes"},
+        {"--data-dir", ""},
+        {"stray"},
+    };
+    for (const auto& args : cases) {
+        auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.ok()) << args.front();
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_EQ(r.error.rfind("hearts: ", 0), 0u);
+    }
+}
