@@ -1,5 +1,7 @@
 #include "core/rules/CardSet.h"
 
+#include <array>
+
 namespace hearts {
 
 std::vector<CardData> CardSet::ToVector() const {
@@ -12,12 +14,9 @@ std::vector<CardData> CardSet::ToVector() const {
 }
 
 std::string CardSet::ToString() const {
-    std::string text;
-    for (CardData c : *this) {
-        text += c.ToString();
-        text += ',';
-    }
-    return text;
+    std::array<CardData, kDeckSize> cards{};
+    const int n = CopyTo(cards);
+    return CardListText(std::span<const CardData>(cards.data(), static_cast<std::size_t>(n)));
 }
 
 } // namespace hearts

@@ -68,6 +68,15 @@ std::string CardObjectName(const CardData& card) {
     return text;
 }
 
+std::string CardListText(std::span<const CardData> cards) {
+    std::string text;
+    for (const CardData& c : cards) {
+        text += c.ToString();
+        text += ',';
+    }
+    return text;
+}
+
 std::optional<CardData> ParseCard(std::string_view text) {
     if (text.size() < 2) {
         return std::nullopt;

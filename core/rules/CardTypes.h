@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,11 @@ enum class Ranks : std::uint8_t {
 };
 
 // Seat index. Play goes South, West, North, East; "left" is the next seat, "right" the previous one.
-enum class PlayerPosition : std::uint8_t { South = 0, West, North, East };
+enum class PlayerPosition : int { South = 0, West, North, East };
 
-enum class PassingCardsDirection : std::uint8_t { Left = 0, Right, Across };
+enum class PassingCardsDirection : int { Left = 0, Right, Across };
 
-enum class DifficultyLevel : std::uint8_t { Easy = 0, Normal = 1, Hard = 2 };
+enum class DifficultyLevel : int { Easy = 0, Normal = 1, Hard = 2 };
 
 inline constexpr int kSeatCount = 4;
 inline constexpr int kHandSize = 13;
@@ -104,6 +105,9 @@ std::string_view RankText(Ranks rank);   // "2" … "10", "J", "Q", "K", "A"
 std::string CardLongText(const CardData& card);
 // "SPADES|QUEEN": the name given to a card object.
 std::string CardObjectName(const CardData& card);
+
+// Short texts of `cards` in the given order, each followed by a comma: "C2,HQ," (none: "").
+std::string CardListText(std::span<const CardData> cards);
 
 // Reads the short text form back ("SQ" -> queen of spades); nullopt for anything else.
 std::optional<CardData> ParseCard(std::string_view text);

@@ -30,7 +30,8 @@ struct PlayView {
     int leader = 0;
     CardSet hand;
     CardSet legal;                   // LegalCards of the hand; never empty
-    std::span<const CardData> trick; // cards already played to this trick, led card first
+    std::span<const CardData> trick; // cards already played to this trick, led card first; valid
+                                     // only during the call
     bool heartsBroken = false;
     CardSet playedBefore; // cards of the tricks already finished in this hand
 };

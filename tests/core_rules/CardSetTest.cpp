@@ -52,6 +52,7 @@ TEST(CardSet, SuitsAndMembership) {
 TEST(CardSet, HandListingText) {
     EXPECT_EQ(test::Cards("HQ C2").ToString(), "C2,HQ,");
     EXPECT_EQ(CardSet().ToString(), "");
+    EXPECT_EQ(CardListText(test::CardList("HQ C2 SQ")), "HQ,C2,SQ,");
 }
 
 } // namespace
