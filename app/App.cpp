@@ -1,0 +1,87 @@
+#include "app/App.h"
+
+#include "engine/AppInfo.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/Platform.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+
+#include <memory>
+#include <string>
+
+namespace hearts {
+
+namespace {
+
+// Keeps the preference store on disk once a frame (coalesced: only when something changed).
+class PrefsFlusher : public engine::Component {
+protected:
+    void LateUpdate() override { engine::PreferenceStore::active().Save(); }
+};
+
+} // namespace
+
+int App::Run() {
+    using namespace engine;
+    Application::Reset();
+    DataFolder::set(options_.dataDir);
+    Log::setEcho(!options_.headless);
+    Log::openFile(DataFolder::file("debug.log"));
+    AppInfo::setVersion(HEARTS_VERSION);
+    if (options_.seed) {
+        Random::seed(*options_.seed);
+    } else {
+        Random::seed(Random::seedFromEntropy());
+    }
+    Log::info("hearts " + std::string(HEARTS_VERSION) + " starting; data folder " +
+              DataFolder::path().string() + ", random seed " + std::to_string(Random::currentSeed()));
+
+    if (options_.preset == ScreenPreset::Phone) {
+        Screen::setCurrent(Screen::phonePreset());
+    } else if (options_.preset == ScreenPreset::Tablet) {
+        Screen::setCurrent(Screen::tabletPreset());
+    }
+
+    PreferenceStore prefs(DataFolder::file("prefs.json"));
+    ScopedPreferenceStore activePrefs(prefs);
+    InstallQuitSignalHandlers();
+
+    std::unique_ptr<Platform> platform = std::make_unique<HeadlessPlatform>();
+    int status = 0;
+    {
+        World world;
+        world.Scenes().Register("Empty", [](World& w) { w.CreateObject("Empty"); });
+        Object* keeper = world.CreateObject("App");
+        world.DontDestroyOnLoad(keeper);
+        keeper->AddComponent<PrefsFlusher>();
+
+        std::string first = options_.scene.empty() ? "Empty" : options_.scene;
+        if (!world.Scenes().Has(first)) {
+            Log::error("no scene named " + first);
+            return 1;
+        }
+        world.Scenes().LoadSceneNow(first);
+
+        LoopLimits limits;
+        limits.maxFrames = options_.frames;
+        limits.maxGameSeconds = options_.seconds;
+        if (options_.headless && limits.maxFrames < 0 && limits.maxGameSeconds < 0 && options_.matches < 0) {
+            limits.maxFrames = 1; // a headless run with nothing to wait for draws one frame and stops
+        }
+        RunMainLoop(world, *platform, limits);
+        if (!options_.screenshot.empty() && !platform->SaveScreenshot(options_.screenshot)) {
+            status = 1;
+        }
+        world.Teardown();
+    }
+    prefs.Save();
+    Log::info("hearts stopped");
+    return status;
+}
+
+} // namespace hearts
