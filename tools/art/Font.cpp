@@ -6,11 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace art {
 
+namespace {
+// FreeType faces share one library object, which is not safe to use from two threads at once.
+std::mutex& TtfMutex() {
+    static std::mutex m;
+    return m;
+}
+} // namespace
+
 Font::Font(const std::string& path, int pixelSize) {
+    const std::lock_guard lock(TtfMutex());
     font_ = TTF_OpenFont(path.c_str(), pixelSize);
     if (font_ == nullptr) {
         std::fprintf(stderr, "cannot open font %s: %s\n", path.c_str(), TTF_GetError());
@@ -20,6 +30,7 @@ Font::Font(const std::string& path, int pixelSize) {
 }
 
 Font::~Font() {
+    const std::lock_guard lock(TtfMutex());
     if (font_ != nullptr) {
         TTF_CloseFont(font_);
     }
@@ -30,6 +41,7 @@ Font::Font(Font&& o) noexcept : font_(std::exchange(o.font_, nullptr)) {}
 Font& Font::operator=(Font&& o) noexcept {
     if (this != &o) {
         if (font_ != nullptr) {
+            const std::lock_guard lock(TtfMutex());
             TTF_CloseFont(font_);
         }
         font_ = std::exchange(o.font_, nullptr);
@@ -41,7 +53,13 @@ Mask Font::Render(const std::string& utf8) const {
     if (font_ == nullptr || utf8.empty()) {
         return {};
     }
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw = nullptr;
+    int ascent = 0;
+    {
+        const std::lock_guard lock(TtfMutex());
+        raw = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        ascent = TTF_FontAscent(font_);
+    }
     if (raw == nullptr) {
         std::fprintf(stderr, "cannot render \"%s\": %s\n", utf8.c_str(), TTF_GetError());
         return {};
@@ -70,7 +88,7 @@ Mask Font::Render(const std::string& utf8) const {
     Mask m;
     if (x1 >= 0) {
         // Surface row 0 is the top of the line: the baseline lies `ascent` rows below it.
-        m = Mask(x0, y0 - TTF_FontAscent(font_), x1 - x0 + 1, y1 - y0 + 1);
+        m = Mask(x0, y0 - ascent, x1 - x0 + 1, y1 - y0 + 1);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 m.Local(x - x0, y - y0) = static_cast<float>(alpha(x, y)) / 255.0f;

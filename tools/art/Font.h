@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType face at one pixel size, rendering UTF-8 text into coverage masks through SDL2_ttf.
 // TTF_Init must have been called (see TextSystem) before a Font is opened, and every Font must be
-// closed before TTF_Quit.
+// closed before TTF_Quit. Fonts may be used from several threads: calls into the library are
+// serialised.
 
 #include "tools/art/Mask.h"
 

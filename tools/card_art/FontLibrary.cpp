@@ -3,6 +3,7 @@
 namespace cardart {
 
 const art::Font& FontLibrary::Get(const std::string& file, int pixelSize) {
+    const std::lock_guard lock(mutex_);
     const auto key = std::make_pair(file, pixelSize);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {

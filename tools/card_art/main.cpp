@@ -1,18 +1,28 @@
 // card_art: draws every picture the game ships with and writes them into one folder.
-//   card_art --out DIR --fonts DIR [--preview FILE]
+//   card_art --out DIR --fonts DIR [--preview DIR]
 // Outputs: cards.png + cards.json (the 52 faces), back.png, back_red.png, table.png,
-// table_blue.png, ui.png + ui.json (badges, icons and panel/button backgrounds).
-// --preview also writes a contact sheet of everything at reduced size, for looking at.
+// table_blue.png, ui.png + ui.json (badges, icons and nine-slice backgrounds).
+// --preview also writes pictures for looking at the art (a contact sheet, close-ups) into DIR.
+//
+// The pictures are independent, so they are drawn on several threads; each thread owns what it
+// draws until it is joined, and only the font library is shared (it locks itself).
 
 #include "tools/art/AtlasBuilder.h"
 #include "tools/art/Font.h"
+#include "tools/card_art/BackPainter.h"
 #include "tools/card_art/CardFacePainter.h"
 #include "tools/card_art/CardStyle.h"
 #include "tools/card_art/FontLibrary.h"
+#include "tools/card_art/TablePainter.h"
+#include "tools/card_art/UiPainter.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -39,45 +49,131 @@ bool Parse(int argc, char** argv, Options& o) {
     return !o.out.empty() && !o.fonts.empty();
 }
 
+void RunAll(const std::vector<std::function<void()>>& jobs) {
+    std::vector<std::thread> threads;
+    threads.reserve(jobs.size());
+    for (const auto& job : jobs) {
+        threads.emplace_back(job);
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+}
+
+struct Outputs {
+    std::array<std::array<art::Canvas, 13>, 4> faces;
+    art::AtlasBuilder cards{2048, 2};
+    art::AtlasBuilder ui{1024, 2};
+    art::Canvas back, backRed, table, tableBlue;
+};
+
+void WritePreviews(const Outputs& o, const std::string& dir) {
+    const art::Canvas& sheet = o.cards.Sheet();
+    // Contact sheet: every face at 120 px wide, the backs, the tables and the interface sprites.
+    constexpr int cw = 120, ch = 168, gap = 6;
+    const int facesW = 13 * (cw + gap) + gap;
+    const int uiW = o.ui.Sheet().Width() / 2, uiH = o.ui.Sheet().Height() / 2;
+    art::Canvas contact(facesW, gap + 4 * (ch + gap) + ch + gap + std::max(uiH, 200) + gap);
+    contact.Clear(art::Color::Hex(0x3C4A3F));
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 0; r < 13; ++r) {
+            contact.Draw(o.faces[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)].Resized(cw, ch),
+                         gap + r * (cw + gap), gap + s * (ch + gap));
+        }
+    }
+    const int row = gap + 4 * (ch + gap);
+    contact.Draw(o.back.Resized(cw, ch), gap, row);
+    contact.Draw(o.backRed.Resized(cw, ch), gap + (cw + gap), row);
+    contact.Draw(o.table.Resized(ch, ch), gap + 2 * (cw + gap), row);
+    contact.Draw(o.tableBlue.Resized(ch, ch), gap + 2 * (cw + gap) + ch + gap, row);
+    const art::Canvas uiSmall = o.ui.Sheet().Resized(uiW, uiH);
+    art::Canvas uiBack(uiW, uiH);
+    uiBack.Clear(art::Color::Hex(0x56705C));
+    uiBack.Draw(uiSmall, 0, 0);
+    contact.Draw(uiBack, gap, row + ch + gap);
+    contact.SavePng(dir + "/contact.png");
+
+    art::Canvas big(4 * 254, 350);
+    int x = 0;
+    for (const char* n : {"TH", "KS", "QD", "JC"}) {
+        const auto r = o.cards.RectOf(n);
+        big.Draw(sheet.Cropped(r.x, r.y, r.w, r.h), x, 0);
+        x += 254;
+    }
+    big.SavePng(dir + "/faces_big.png");
+    art::Canvas ui(o.ui.Sheet().Width(), o.ui.Sheet().Height());
+    ui.Clear(art::Color::Hex(0x56705C));
+    ui.Draw(o.ui.Sheet(), 0, 0);
+    ui.SavePng(dir + "/ui.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: card_art --out DIR --fonts DIR [--preview FILE]\n");
+        std::fprintf(stderr, "usage: card_art --out DIR --fonts DIR [--preview DIR]\n");
         return 2;
     }
     art::TextSystem text;
     if (!text.Ok()) {
         return 1;
     }
-    bool ok = true;
+    std::atomic<bool> ok = true;
+    auto check = [&ok](bool written) {
+        if (!written) {
+            ok = false;
+        }
+    };
     {
         cardart::FontLibrary fonts(opt.fonts);
-        cardart::CardFacePainter faces(fonts);
-        art::AtlasBuilder cards(2048, 2);
-        for (cardart::Suit suit : cardart::kSuits) {
+        Outputs o;
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t s = 0; s < 4; ++s) {
+            jobs.emplace_back([&, s] {
+                cardart::CardFacePainter painter(fonts);
+                for (int rank = 2; rank <= cardart::kAce; ++rank) {
+                    o.faces[s][static_cast<std::size_t>(rank - 2)] = painter.Paint(rank, cardart::kSuits[s]);
+                }
+            });
+        }
+        jobs.emplace_back([&] {
+            o.back = cardart::BackPainter::Paint(cardart::BackPainter::Blue());
+            check(o.back.SavePng(opt.out + "/back.png"));
+        });
+        jobs.emplace_back([&] {
+            o.backRed = cardart::BackPainter::Paint(cardart::BackPainter::Red());
+            check(o.backRed.SavePng(opt.out + "/back_red.png"));
+        });
+        jobs.emplace_back([&] {
+            o.table = cardart::TablePainter::Paint(cardart::TablePainter::Green(), 1024, 11);
+            check(o.table.SavePng(opt.out + "/table.png"));
+        });
+        jobs.emplace_back([&] {
+            o.tableBlue = cardart::TablePainter::Paint(cardart::TablePainter::Blue(), 1024, 23);
+            check(o.tableBlue.SavePng(opt.out + "/table_blue.png"));
+        });
+        jobs.emplace_back([&] {
+            cardart::UiPainter(fonts).AddAll(o.ui);
+            o.ui.Pack();
+            check(o.ui.Write(opt.out + "/ui.png", opt.out + "/ui.json"));
+        });
+        RunAll(jobs);
+
+        // The sheet keeps suits in the order clubs, diamonds, spades, hearts and ranks 2 to ace.
+        for (std::size_t s = 0; s < 4; ++s) {
             for (int rank = 2; rank <= cardart::kAce; ++rank) {
-                cards.Add(cardart::SpriteName(rank, suit), faces.Paint(rank, suit));
+                o.cards.Add(cardart::SpriteName(rank, cardart::kSuits[s]),
+                            o.faces[s][static_cast<std::size_t>(rank - 2)]);
             }
         }
-        cards.Pack();
-        ok = ok && cards.Write(opt.out + "/cards.png", opt.out + "/cards.json",
-                               {{"cardWidth", cardart::CardStyle::kWidth},
-                                {"cardHeight", cardart::CardStyle::kHeight}});
-        ok = ok && fonts.AllOk();
+        o.cards.Pack();
+        check(o.cards.Write(
+            opt.out + "/cards.png", opt.out + "/cards.json",
+            {{"cardWidth", cardart::CardStyle::kWidth}, {"cardHeight", cardart::CardStyle::kHeight}}));
+        check(fonts.AllOk());
         if (!opt.preview.empty()) {
-            const art::Canvas& s = cards.Sheet();
-            s.Resized(s.Width() * 120 / 250, s.Height() * 120 / 250)
-                .SavePng(opt.preview + "/faces_small.png");
-            art::Canvas big(4 * 254, 350);
-            int x = 0;
-            for (const char* n : {"TH", "KS", "QD", "JC"}) {
-                const auto r = cards.RectOf(n);
-                big.Draw(s.Cropped(r.x, r.y, r.w, r.h), x, 0);
-                x += 254;
-            }
-            big.SavePng(opt.preview + "/faces_big.png");
+            WritePreviews(o, opt.preview);
         }
     }
     return ok ? 0 : 1;
