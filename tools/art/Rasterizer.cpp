@@ -41,7 +41,7 @@ float Coverage(float distancePx, float grow, float feather) {
 } // namespace
 
 Mask Rasterizer::FillPath(const Path& path, const Affine& toCanvas, FillRule rule) {
-    const auto contours = path.Transformed(toCanvas).Flatten(0.1f);
+    const auto contours = path.Transformed(toCanvas).Flatten(0.025f);
     if (contours.empty()) {
         return {};
     }
@@ -111,7 +111,7 @@ Mask Rasterizer::FillPath(const Path& path, const Affine& toCanvas, FillRule rul
 }
 
 Mask Rasterizer::StrokePath(const Path& path, float width, const Affine& toCanvas) {
-    const auto contours = path.Transformed(toCanvas).Flatten(0.1f);
+    const auto contours = path.Transformed(toCanvas).Flatten(0.025f);
     if (contours.empty() || width <= 0) {
         return {};
     }
