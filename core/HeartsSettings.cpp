@@ -1,0 +1,182 @@
+#include "core/HeartsSettings.h"
+
+#include "core/GameServices.h"
+#include "engine/Json.h"
+#include "engine/PreferenceStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace hearts {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool RemoteFlag(std::string_view key) {
+    return HeartsSettings::ParseRemoteInt(GameServices::RemoteSettings().GetRemoteConfigValue(key, "0")) == 1;
+}
+
+float RemoteCoef(std::string_view key) {
+    float v = HeartsSettings::ParseRemoteFloat(GameServices::RemoteSettings().GetRemoteConfigValue(key, "1"));
+    // A coefficient scales animation durations: negative or absurd values would stall or break the
+    // card motion, so they are kept within a sane range.
+    return std::clamp(v, 0.0f, HeartsSettings::kMaxAnimationCoef);
+}
+
+} // namespace
+
+HeartsSettings HeartsSettings::SceneDefaults() {
+    HeartsSettings s;
+    s.matchScore = 100;
+    s.shootTheMoon = true;
+    s.jackOfDiamonds = false;
+    s.difficultyLevel = DifficultyLevel::Normal;
+    s.confirmCardSelection = false;
+    s.slowCardAnimation = false;
+    s.animationSlowCoef = 1.0f;
+    s.animationQuickCoef = 1.0f;
+    return s;
+}
+
+HeartsSettings HeartsSettings::CopyOf(HeartsSettings& other) {
+    HeartsSettings s;
+    s.matchScore = other.matchScore;
+    s.shootTheMoon = other.shootTheMoon;
+    s.jackOfDiamonds = other.jackOfDiamonds;
+    s.difficultyLevel = other.difficultyLevel;
+    s.confirmCardSelection = other.ConfirmCardSelection();
+    s.slowCardAnimation = other.SlowCardAnimation();
+    if (!IsFetchedRemoteSettings()) {
+        SetIsFetchedRemoteSettings(true);
+    }
+    return s;
+}
+
+bool HeartsSettings::ConfirmCardSelection() {
+    if (!IsFetchedRemoteSettings()) {
+        confirmCardSelection = RemoteFlag(kCardConfirmationKey);
+    }
+    return confirmCardSelection;
+}
+
+bool HeartsSettings::SlowCardAnimation() {
+    if (!IsFetchedRemoteSettings()) {
+        slowCardAnimation = RemoteFlag(kSlowCardAnimationKey);
+    }
+    return slowCardAnimation;
+}
+
+float HeartsSettings::AnimationSlowCoef() {
+    animationSlowCoef = RemoteCoef(kAnimationSlowCoefKey);
+    return animationSlowCoef;
+}
+
+float HeartsSettings::AnimationQuickCoef() {
+    animationQuickCoef = RemoteCoef(kAnimationQuickCoefKey);
+    return animationQuickCoef;
+}
+
+bool HeartsSettings::IsFetchedRemoteSettings() {
+    return engine::PreferenceStore::active().GetInt(kFetchedRemoteKey, 0) == 1;
+}
+
+void HeartsSettings::SetIsFetchedRemoteSettings(bool value) {
+    engine::PreferenceStore::active().SetInt(kFetchedRemoteKey, value ? 1 : 0);
+}
+
+int HeartsSettings::IncreaseMatchScore() {
+    int n = matchScore + 50;
+    if (n > 150) {
+        n = 50;
+    }
+    return std::clamp(n, 50, 150);
+}
+
+float HeartsSettings::PassPickUpDuration() {
+    return SlowCardAnimation() ? AnimationQuickCoef() * 1.5f : AnimationSlowCoef() * 0.8f;
+}
+
+float HeartsSettings::CollectTrickDuration() {
+    return SlowCardAnimation() ? AnimationQuickCoef() * 1.5f : AnimationSlowCoef() * 0.7f;
+}
+
+float HeartsSettings::PlayCardDuration() {
+    return SlowCardAnimation() ? 0.4f * AnimationQuickCoef() : 0.15f * AnimationSlowCoef();
+}
+
+nlohmann::ordered_json HeartsSettings::ToJson() {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["MatchScore"] = MatchScore();
+    j["ShootTheMoon"] = ShootTheMoon();
+    j["JackOfDiamonds"] = JackOfDiamonds();
+    j["DifficultyLevel"] = static_cast<int>(GetDifficultyLevel());
+    j["ConfirmCardSelection"] = ConfirmCardSelection();
+    j["SlowCardAnimation"] = SlowCardAnimation();
+    j["AnimationSlowCoef"] = static_cast<double>(AnimationSlowCoef());
+    j["AnimationQuickCoef"] = static_cast<double>(AnimationQuickCoef());
+    j["IsFetchedRemoteSettings"] = IsFetchedRemoteSettings();
+    return j;
+}
+
+void HeartsSettings::ReadJson(const nlohmann::json& object) {
+    if (!object.is_object()) {
+        return;
+    }
+    int score = 0;
+    if (engine::Json::read(object, "MatchScore", score) && score > 0) {
+        matchScore = score;
+    }
+    engine::Json::read(object, "ShootTheMoon", shootTheMoon);
+    engine::Json::read(object, "JackOfDiamonds", jackOfDiamonds);
+    int level = 0;
+    if (engine::Json::read(object, "DifficultyLevel", level) && level >= 0 && level <= 2) {
+        difficultyLevel = static_cast<DifficultyLevel>(level);
+    }
+    engine::Json::read(object, "ConfirmCardSelection", confirmCardSelection);
+    engine::Json::read(object, "SlowCardAnimation", slowCardAnimation);
+    bool fetched = false;
+    if (engine::Json::read(object, "IsFetchedRemoteSettings", fetched)) {
+        SetIsFetchedRemoteSettings(fetched);
+    }
+}
+
+int HeartsSettings::ParseRemoteInt(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return 0;
+    }
+    return value;
+}
+
+float HeartsSettings::ParseRemoteFloat(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value)) {
+        return 0.0f;
+    }
+    return value;
+}
+
+} // namespace hearts

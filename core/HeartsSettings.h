@@ -1,0 +1,89 @@
+#pragma once
+// The rule and presentation settings of a match (Hearts::Settings).
+//
+// ConfirmCardSelection and SlowCardAnimation follow the remote settings until the first copy of the
+// settings has been taken (IsFetchedRemoteSettings, kept in the preference store); from then on they
+// are the player's own values. The two animation coefficients are always read from the remote
+// settings (default "1").
+
+#include "core/rules/CardTypes.h"
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace hearts {
+
+class HeartsSettings {
+public:
+    static constexpr std::string_view kFetchedRemoteKey = "hearts_settings_fetched_remote";
+    static constexpr std::string_view kCardConfirmationKey = "card_confirmation";
+    static constexpr std::string_view kSlowCardAnimationKey = "slow_card_animation";
+    static constexpr std::string_view kAnimationSlowCoefKey = "animation_slow_coef";
+    static constexpr std::string_view kAnimationQuickCoefKey = "animation_quick_coef";
+    // Coefficients from the remote settings are kept within this range.
+    static constexpr float kMaxAnimationCoef = 10.0f;
+
+    // Editor-set fields; a plain record has 0 and false everywhere.
+    int matchScore = 0;
+    bool shootTheMoon = false;
+    bool jackOfDiamonds = false;
+    DifficultyLevel difficultyLevel = DifficultyLevel::Easy;
+    bool confirmCardSelection = false;
+    bool slowCardAnimation = false;
+    float animationSlowCoef = 0.0f;
+    float animationQuickCoef = 0.0f;
+
+    HeartsSettings() = default;
+
+    // The game's first values when nothing is stored: a match to 100, Shoot the Moon on, the jack of
+    // diamonds off, Normal computer players, no confirmation, normal speed, coefficients 1.
+    static HeartsSettings SceneDefaults();
+
+    // The copy the match plays from: the rules and the level from `other`'s fields, the two flags
+    // through `other`'s properties (which may fetch the remote values into `other`); the coefficients
+    // are not copied. Marks the remote settings as taken over.
+    static HeartsSettings CopyOf(HeartsSettings& other);
+
+    int MatchScore() const { return matchScore; }
+    void SetMatchScore(int value) { matchScore = value; }
+    bool ShootTheMoon() const { return shootTheMoon; }
+    void SetShootTheMoon(bool value) { shootTheMoon = value; }
+    bool JackOfDiamonds() const { return jackOfDiamonds; }
+    void SetJackOfDiamonds(bool value) { jackOfDiamonds = value; }
+    DifficultyLevel GetDifficultyLevel() const { return difficultyLevel; }
+    void SetDifficultyLevel(int value) { difficultyLevel = static_cast<DifficultyLevel>(value); }
+    void SetDifficultyLevel(DifficultyLevel value) { difficultyLevel = value; }
+
+    bool ConfirmCardSelection();
+    void SetConfirmCardSelection(bool value) { confirmCardSelection = value; }
+    bool SlowCardAnimation();
+    void SetSlowCardAnimation(bool value) { slowCardAnimation = value; }
+    float AnimationSlowCoef();
+    float AnimationQuickCoef();
+
+    static bool IsFetchedRemoteSettings();
+    static void SetIsFetchedRemoteSettings(bool value);
+
+    // 50 -> 100 -> 150 -> 50; other values step by 50 until they pass 150.
+    int IncreaseMatchScore();
+
+    // Card-motion durations built from the live values.
+    float PassPickUpDuration();   // 1.5 s slow, 0.8 s normal
+    float CollectTrickDuration(); // 1.5 s slow, 0.7 s normal
+    float PlayCardDuration();     // 0.4 s slow, 0.15 s normal
+
+    // "MatchScore", "ShootTheMoon", "JackOfDiamonds", "DifficultyLevel", "ConfirmCardSelection",
+    // "SlowCardAnimation", "AnimationSlowCoef", "AnimationQuickCoef", "IsFetchedRemoteSettings",
+    // written as the getters answer now.
+    nlohmann::ordered_json ToJson();
+    // Fills this record from a stored object (keys without regard to case; unknown keys, the two
+    // coefficients and values of the wrong type are ignored; a match score that is not positive and a
+    // level outside Easy..Hard are ignored). "IsFetchedRemoteSettings" goes to the preference store.
+    void ReadJson(const nlohmann::json& object);
+
+    // Remote texts as the settings read them: a whole number (anything else 0) and a decimal number.
+    static int ParseRemoteInt(std::string_view text);
+    static float ParseRemoteFloat(std::string_view text);
+};
+
+} // namespace hearts
