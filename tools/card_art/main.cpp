@@ -93,9 +93,9 @@ void WritePreviews(const Outputs& o, const std::string& dir) {
     contact.Draw(uiBack, gap, row + ch + gap);
     contact.SavePng(dir + "/contact.png");
 
-    art::Canvas big(4 * 254, 350);
+    art::Canvas big(8 * 254, 350);
     int x = 0;
-    for (const char* n : {"TH", "KS", "QD", "JC"}) {
+    for (const char* n : {"TH", "KS", "QD", "JC", "AS", "7C", "9D", "JH"}) {
         const auto r = o.cards.RectOf(n);
         big.Draw(sheet.Cropped(r.x, r.y, r.w, r.h), x, 0);
         x += 254;
