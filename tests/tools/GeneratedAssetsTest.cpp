@@ -60,10 +60,15 @@ void ExpectRectsInside(const nlohmann::json& sprites, const Picture& sheet) {
     }
 }
 
-TEST(GeneratedAssets, CardAtlasNamesEveryFaceOnce) {
-    const auto atlas = ReadJson("cards.json");
+class CardFronts : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(GeneratedAssets, CardFronts, testing::Values("cards", "cards_4color"));
+
+TEST_P(CardFronts, AtlasNamesEveryFaceOnce) {
+    const std::string design = GetParam();
+    const auto atlas = ReadJson(design + ".json");
     ASSERT_TRUE(atlas.is_object());
-    const Picture sheet = ReadPng("cards.png");
+    const Picture sheet = ReadPng(design + ".png");
     ASSERT_GT(sheet.w, 0);
     const auto& sprites = atlas["sprites"];
     const int cw = atlas["cardWidth"], ch = atlas["cardHeight"];
@@ -122,6 +127,12 @@ TEST(GeneratedAssets, UiAtlasHoldsEverySpriteTheScreensUse) {
 
 TEST(GeneratedAssets, BacksMatchTheFacesAndTablesAreSquare) {
     const auto atlas = ReadJson("cards.json");
+    // Every design item has a preview picture for the pickers.
+    for (const char* design : {"cards", "cards_4color", "back", "back_red", "table", "table_blue"}) {
+        const Picture p = ReadPng(std::string("Previews/") + design + ".png");
+        EXPECT_GT(p.w, 0) << design;
+        EXPECT_LE(p.w, 256) << design;
+    }
     for (const char* file : {"back.png", "back_red.png"}) {
         const Picture p = ReadPng(file);
         EXPECT_EQ(p.w, atlas["cardWidth"]) << file;

@@ -70,6 +70,46 @@ void Canvas::Draw(const Canvas& src, int dx, int dy, float opacity) {
     }
 }
 
+void Canvas::DrawTransformed(const Canvas& src, const Affine& toHere, float opacity) {
+    if (src.w_ == 0 || src.h_ == 0) {
+        return;
+    }
+    Box b{static_cast<float>(w_), static_cast<float>(h_), 0, 0};
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{static_cast<float>(src.w_), 0}, Vec2{0, static_cast<float>(src.h_)},
+                        Vec2{static_cast<float>(src.w_), static_cast<float>(src.h_)}}) {
+        b.Include(toHere.Apply(corner));
+    }
+    const Affine back = toHere.Inverse();
+    const int x0 = std::max(static_cast<int>(std::floor(b.x0)), 0),
+              y0 = std::max(static_cast<int>(std::floor(b.y0)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(b.x1)), w_),
+              y1 = std::min(static_cast<int>(std::ceil(b.y1)), h_);
+    // Outside the source counts as transparent, so its edges come out anti-aliased.
+    auto tap = [&](int x, int y) {
+        return (x < 0 || y < 0 || x >= src.w_ || y >= src.h_) ? Premul{} : src.At(x, y);
+    };
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p = back.Apply({x + 0.5f, y + 0.5f}) - Vec2{0.5f, 0.5f};
+            const int ix = static_cast<int>(std::floor(p.x)), iy = static_cast<int>(std::floor(p.y));
+            if (ix < -1 || iy < -1 || ix >= src.w_ || iy >= src.h_) {
+                continue;
+            }
+            const float tx = p.x - static_cast<float>(ix), ty = p.y - static_cast<float>(iy);
+            const Premul a = tap(ix, iy), bb = tap(ix + 1, iy), c = tap(ix, iy + 1), d = tap(ix + 1, iy + 1);
+            auto lerp = [](float u, float v, float t) { return u + (v - u) * t; };
+            const Premul s{lerp(lerp(a.r, bb.r, tx), lerp(c.r, d.r, tx), ty),
+                           lerp(lerp(a.g, bb.g, tx), lerp(c.g, d.g, tx), ty),
+                           lerp(lerp(a.b, bb.b, tx), lerp(c.b, d.b, tx), ty),
+                           lerp(lerp(a.a, bb.a, tx), lerp(c.a, d.a, tx), ty)};
+            Premul& o = px_[Index(x, y)];
+            const float k = 1.0f - s.a * opacity;
+            o = {s.r * opacity + o.r * k, s.g * opacity + o.g * k, s.b * opacity + o.b * k,
+                 s.a * opacity + o.a * k};
+        }
+    }
+}
+
 void Canvas::ClipTo(const Mask& mask) {
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {

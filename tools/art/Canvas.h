@@ -3,6 +3,7 @@
 // downscaling are exact; they become straight 8-bit RGBA only when the picture is written.
 
 #include "tools/art/Color.h"
+#include "tools/art/Geometry.h"
 #include "tools/art/Mask.h"
 #include "tools/art/Paint.h"
 
@@ -35,6 +36,9 @@ public:
     void Fill(const Mask& mask, const Paint& paint, float opacity = 1.0f);
     // Source-over of another canvas placed with its top-left corner at (dx, dy).
     void Draw(const Canvas& src, int dx, int dy, float opacity = 1.0f);
+    // Source-over of another canvas mapped by `toHere` (source pixels to this canvas), sampled
+    // bilinearly: for rotated or scaled copies.
+    void DrawTransformed(const Canvas& src, const Affine& toHere, float opacity = 1.0f);
     // Keeps only what lies under the mask (alpha multiplied by coverage); pixels outside it vanish.
     void ClipTo(const Mask& mask);
 

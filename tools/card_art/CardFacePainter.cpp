@@ -91,7 +91,7 @@ art::Canvas CardFacePainter::Paint(int rank, Suit suit) {
     if (rank == kAce) {
         DrawAce(c, suit);
     } else if (rank >= kJack) {
-        CourtPainter(fonts_).Draw(c, rank, suit);
+        CourtPainter(fonts_, inks_).Draw(c, rank, suit);
     } else {
         DrawPips(c, rank, suit);
     }
@@ -121,7 +121,7 @@ void CardFacePainter::DrawIndices(art::Canvas& c, int rank, Suit suit) {
     const float pipY = kIndexTop + static_cast<float>(capRef.Height()) + kIndexPipGap + kIndexPipHeight / 2;
     const Mask pip = PipMask(suit, {kIndexCentreX, pipY}, kIndexPipHeight);
     const Mask index = label.Union(pip);
-    const Color ink = SuitColor(suit);
+    const Color ink = inks_.Of(suit);
     c.Fill(index, ink);
     // The same index turned half a turn about the card centre.
     Mask turned = index.Rotated180();
@@ -131,7 +131,7 @@ void CardFacePainter::DrawIndices(art::Canvas& c, int rank, Suit suit) {
 }
 
 void CardFacePainter::DrawPips(art::Canvas& c, int rank, Suit suit) {
-    const Color ink = SuitColor(suit);
+    const Color ink = inks_.Of(suit);
     for (const PipSpot& s : Layout(rank)) {
         const float x = W / 2 + s.x * kColumnOffset;
         const float y = kTop + (kBottom - kTop) * s.y;
@@ -141,7 +141,7 @@ void CardFacePainter::DrawPips(art::Canvas& c, int rank, Suit suit) {
 }
 
 void CardFacePainter::DrawAce(art::Canvas& c, Suit suit) {
-    const Color ink = SuitColor(suit);
+    const Color ink = inks_.Of(suit);
     const Vec2 centre{W / 2, H / 2};
     if (suit == Suit::Spades) {
         // The ace of spades carries the ornate pip: a larger spade inside a fine double ring.

@@ -11,7 +11,7 @@ namespace cardart {
 
 class CardFacePainter {
 public:
-    explicit CardFacePainter(FontLibrary& fonts) : fonts_(fonts) {}
+    CardFacePainter(FontLibrary& fonts, const SuitInks& inks) : fonts_(fonts), inks_(inks) {}
 
     art::Canvas Paint(int rank, Suit suit);
 
@@ -26,6 +26,7 @@ private:
     void DrawAce(art::Canvas& c, Suit suit);
 
     FontLibrary& fonts_;
+    SuitInks inks_;
 };
 
 } // namespace cardart

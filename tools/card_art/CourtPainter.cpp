@@ -42,16 +42,19 @@ Mask PanelMask(float inset) {
                                {kPanelX0, kPanelY0, kPanelX1, kPanelY1});
 }
 
-Color Tint(Suit suit, bool top) {
-    if (IsRed(suit)) {
-        return top ? Color::Hex(0xFDF1EC) : Color::Hex(0xF7DDD3);
-    }
-    return top ? Color::Hex(0xF1F3F8) : Color::Hex(0xDCE1EB);
+bool IsDark(Color ink) {
+    return ink.r + ink.g + ink.b < 0.5f;
+}
+
+// The panel's ground: a pale wash of the suit's ink, a cool blue-grey for the dark suits.
+Color Tint(Color ink, bool top) {
+    const Color wash = IsDark(ink) ? Color::Hex(0x3F5A99) : ink;
+    return Mix(Color::White(), wash, top ? 0.06f : 0.15f);
 }
 
 // Colour of the cap and of the deep jewels.
-Color Deep(Suit suit) {
-    return IsRed(suit) ? Color::Hex(0xB71C1C) : Color::Hex(0x262A36);
+Color Deep(Color ink) {
+    return IsDark(ink) ? Color::Hex(0x262A36) : Shade(ink, -0.08f);
 }
 
 // Gold fill with a dark gold edge and a soft shadow under it.
@@ -97,12 +100,12 @@ void CourtPainter::Draw(art::Canvas& c, int rank, Suit suit) {
 }
 
 void CourtPainter::DrawPanel(art::Canvas& c, Suit suit) {
+    const Color ink = inks_.Of(suit);
     const Mask panel = PanelMask(0);
     c.Fill(panel.Translated(0, 2).Blurred(2), Color::Black(0.12f));
-    c.Fill(panel,
-           Paint::Linear({0, kPanelY0}, {0, kPanelY1}, {{0, Tint(suit, true)}, {1, Tint(suit, false)}}));
+    c.Fill(panel, Paint::Linear({0, kPanelY0}, {0, kPanelY1}, {{0, Tint(ink, true)}, {1, Tint(ink, false)}}));
     // Diagonal lattice, drawn as a paint so it is clipped by the panel for free.
-    const Color line = SuitColor(suit).WithAlpha(0.10f);
+    const Color line = ink.WithAlpha(0.10f);
     const Paint lattice = Paint::Custom([line](Vec2 p) {
         constexpr float spacing = 11.0f;
         auto dist = [](float v) {
@@ -116,7 +119,7 @@ void CourtPainter::DrawPanel(art::Canvas& c, Suit suit) {
     // Frame: a gold band on the edge, a thin line of the suit colour inside it.
     c.Fill(panel.Subtract(PanelMask(3.2f)), GoldPaint(kPanelY0, kPanelY1));
     c.Fill(panel.Subtract(PanelMask(0.8f)), CardStyle::kGoldDark);
-    c.Fill(PanelMask(5.0f).Subtract(PanelMask(6.3f)), SuitColor(suit).WithAlpha(0.8f));
+    c.Fill(PanelMask(5.0f).Subtract(PanelMask(6.3f)), ink.WithAlpha(0.8f));
     // Corner ornaments of the frame.
     for (const Vec2 p : {Vec2{kPanelX0 + 12, kPanelY0 + 12}, Vec2{kPanelX1 - 12, kPanelY0 + 12},
                          Vec2{kPanelX0 + 12, kPanelY1 - 12}, Vec2{kPanelX1 - 12, kPanelY1 - 12}}) {
@@ -125,6 +128,7 @@ void CourtPainter::DrawPanel(art::Canvas& c, Suit suit) {
 }
 
 void CourtPainter::DrawCrown(art::Canvas& c, Vec2 centre, float width, Suit suit) {
+    const Color ink = inks_.Of(suit);
     const Affine m = Place(centre, width);
     // Five points with curved dips between them, above a band.
     const Vec2 tips[5] = {{-0.48f, -0.16f}, {-0.25f, -0.27f}, {0, -0.36f}, {0.25f, -0.27f}, {0.48f, -0.16f}};
@@ -141,7 +145,7 @@ void CourtPainter::DrawCrown(art::Canvas& c, Vec2 centre, float width, Suit suit
     Path velvet;
     velvet.MoveTo({-0.36f, 0.16f}).QuadTo({0, -0.3f}, {0.36f, 0.16f}).Close();
     const Mask v = Rasterizer::FillPath(velvet, m).Intersect(Rasterizer::FillPath(body, m));
-    c.Fill(v, Deep(suit).WithAlpha(0.85f));
+    c.Fill(v, Deep(ink).WithAlpha(0.85f));
     c.Fill(Rasterizer::StrokePath(velvet, 1.0f, m).Intersect(Rasterizer::FillPath(body, m)),
            CardStyle::kGoldDark);
     Path band;
@@ -151,13 +155,14 @@ void CourtPainter::DrawCrown(art::Canvas& c, Vec2 centre, float width, Suit suit
     for (int i = 0; i < 5; ++i) {
         Pearl(c, m.Apply(tips[i] + Vec2{0, -0.035f}), width * (i == 2 ? 0.06f : 0.048f));
     }
-    c.Fill(PipMask(suit, m.Apply({0, -0.5f}), width * 0.16f), SuitColor(suit));
-    Jewel(c, m.Apply({0, 0.24f}), width * 0.06f, Deep(suit));
+    c.Fill(PipMask(suit, m.Apply({0, -0.5f}), width * 0.16f), ink);
+    Jewel(c, m.Apply({0, 0.24f}), width * 0.06f, Deep(ink));
     Jewel(c, m.Apply({-0.27f, 0.24f}), width * 0.04f, Color::Hex(0x2E7D32));
     Jewel(c, m.Apply({0.27f, 0.24f}), width * 0.04f, Color::Hex(0x1565C0));
 }
 
 void CourtPainter::DrawTiara(art::Canvas& c, Vec2 centre, float width, Suit suit) {
+    const Color ink = inks_.Of(suit);
     const Affine m = Place(centre, width);
     // A row of rounded arches rising to a tall pointed centre, on a gently curved band.
     Path body;
@@ -176,7 +181,7 @@ void CourtPainter::DrawTiara(art::Canvas& c, Vec2 centre, float width, Suit suit
     Path windows;
     windows.AddEllipse({-0.27f, 0.02f}, 0.055f, 0.05f);
     windows.AddEllipse({0.27f, 0.02f}, 0.055f, 0.05f);
-    c.Fill(Rasterizer::FillPath(windows, m), Tint(suit, true));
+    c.Fill(Rasterizer::FillPath(windows, m), Tint(ink, true));
     c.Fill(Rasterizer::StrokePath(windows, 1.0f, m), CardStyle::kGoldDark);
     // Pearls along the band and on each arch.
     for (int i = -4; i <= 4; ++i) {
@@ -192,11 +197,12 @@ void CourtPainter::DrawTiara(art::Canvas& c, Vec2 centre, float width, Suit suit
     // The suit pip as the great jewel of the centre.
     const Vec2 gem = m.Apply({0, -0.1f});
     c.Fill(PipMask(suit, gem, width * 0.2f), CardStyle::kGoldDark);
-    c.Fill(PipMask(suit, gem, width * 0.17f), Deep(suit));
+    c.Fill(PipMask(suit, gem, width * 0.17f), Deep(ink));
     c.Fill(PipMask(suit, gem - Vec2{width * 0.02f, width * 0.025f}, width * 0.06f), Color::White(0.5f));
 }
 
 void CourtPainter::DrawCap(art::Canvas& c, Vec2 centre, float width, Suit suit) {
+    const Color ink = inks_.Of(suit);
     const Affine m = Place(centre, width);
     // A soft beret worn at a slant, a gold band with jewels, and a long plume over the top.
     Path beret;
@@ -207,7 +213,7 @@ void CourtPainter::DrawCap(art::Canvas& c, Vec2 centre, float width, Suit suit) 
     const Mask beretMask = Rasterizer::FillPath(beret, m);
     c.Fill(beretMask.Translated(1, 2).Blurred(1), Color::Black(0.18f));
     c.Fill(beretMask, Paint::Radial(m.Apply({-0.1f, -0.18f}), width * 0.55f,
-                                    {{0, Shade(Deep(suit), 0.3f)}, {1, Shade(Deep(suit), -0.15f)}}));
+                                    {{0, Shade(Deep(ink), 0.3f)}, {1, Shade(Deep(ink), -0.15f)}}));
     Path folds;
     folds.MoveTo({-0.3f, 0.08f}).QuadTo({-0.3f, -0.12f}, {-0.12f, -0.22f});
     folds.MoveTo({0.02f, 0.08f}).QuadTo({0.05f, -0.1f}, {0.2f, -0.2f});
@@ -222,7 +228,7 @@ void CourtPainter::DrawCap(art::Canvas& c, Vec2 centre, float width, Suit suit) 
         .CubicTo({0.28f, -0.36f}, {0.36f, -0.12f}, base)
         .Close();
     const Mask plumeMask = Rasterizer::FillPath(plume, m);
-    const Color tint = IsRed(suit) ? Color::Hex(0xF4C7BF) : Color::Hex(0xBFC8DA);
+    const Color tint = Shade(Mix(ink, Color::Hex(0x8090B0), 0.4f), 0.65f);
     c.Fill(plumeMask.Translated(1, 2).Blurred(1), Color::Black(0.15f));
     c.Fill(plumeMask, Paint::Linear(m.Apply(tip), m.Apply(base), {{0, Color::White()}, {1, tint}}));
     Path spine;
@@ -247,23 +253,24 @@ void CourtPainter::DrawCap(art::Canvas& c, Vec2 centre, float width, Suit suit) 
             Pearl(c, m.Apply({static_cast<float>(i) * 0.12f, 0.15f}), width * 0.026f);
         }
     }
-    c.Fill(PipMask(suit, m.Apply({0, 0.15f}), width * 0.16f), Deep(suit));
+    c.Fill(PipMask(suit, m.Apply({0, 0.15f}), width * 0.16f), Deep(ink));
 }
 
 void CourtPainter::DrawLetter(art::Canvas& c, int rank, Suit suit, Vec2 centre) {
+    const Color ink = inks_.Of(suit);
     const art::Font& font = fonts_.Get("DejaVuSerif-Bold.ttf", 132);
     const Mask glyph = font.RenderCentred(RankLabel(rank), centre.x, centre.y);
     const Mask rim = glyph.Dilated(3.0f);
     c.Fill(rim.Translated(2, 3).Blurred(2), Color::Black(0.22f));
     c.Fill(rim, GoldPaint(static_cast<float>(rim.Y()), static_cast<float>(rim.Y() + rim.Height())));
     c.Fill(glyph.Dilated(0.6f).Subtract(glyph), CardStyle::kGoldDark);
-    const Color ink = SuitColor(suit);
     c.Fill(glyph, Paint::Linear({0, static_cast<float>(glyph.Y())},
                                 {0, static_cast<float>(glyph.Y() + glyph.Height())},
                                 {{0, Shade(ink, 0.18f)}, {1, Shade(ink, -0.25f)}}));
 }
 
 void CourtPainter::DrawLaurels(art::Canvas& c, Vec2 centre, Suit suit) {
+    const Color ink = inks_.Of(suit);
     const Color leaf = Color::Hex(0x6E8B3D);
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
@@ -291,7 +298,7 @@ void CourtPainter::DrawLaurels(art::Canvas& c, Vec2 centre, Suit suit) {
     }
     const Mask pip = PipMask(suit, centre, 44);
     c.Fill(pip.Dilated(2.5f), GoldPaint(centre.y - 24, centre.y + 24));
-    c.Fill(pip, SuitColor(suit));
+    c.Fill(pip, ink);
 }
 
 } // namespace cardart

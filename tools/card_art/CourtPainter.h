@@ -11,7 +11,7 @@ namespace cardart {
 
 class CourtPainter {
 public:
-    explicit CourtPainter(FontLibrary& fonts) : fonts_(fonts) {}
+    CourtPainter(FontLibrary& fonts, const SuitInks& inks) : fonts_(fonts), inks_(inks) {}
 
     void Draw(art::Canvas& c, int rank, Suit suit);
 
@@ -24,6 +24,7 @@ private:
     void DrawLaurels(art::Canvas& c, art::Vec2 centre, Suit suit);
 
     FontLibrary& fonts_;
+    SuitInks inks_;
 };
 
 } // namespace cardart

@@ -25,12 +25,14 @@ std::string RankLabel(int rank) {
     }
 }
 
-bool IsRed(Suit suit) {
-    return suit == Suit::Diamonds || suit == Suit::Hearts;
+SuitInks SuitInks::Classic() {
+    const art::Color red = art::Color::Hex(0xC62828), black = art::Color::Hex(0x1C1C22);
+    return {{black, red, black, red}};
 }
 
-art::Color SuitColor(Suit suit) {
-    return IsRed(suit) ? art::Color::Hex(0xC62828) : art::Color::Hex(0x1C1C22);
+SuitInks SuitInks::FourColour() {
+    return {{art::Color::Hex(0x2E7D32), art::Color::Hex(0x1565C0), art::Color::Hex(0x1C1C22),
+             art::Color::Hex(0xC62828)}};
 }
 
 art::Sdf PipSdf(Suit suit) {

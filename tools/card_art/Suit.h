@@ -23,8 +23,14 @@ std::string SpriteName(int rank, Suit suit);
 // What the corner index shows: "2".."10", "J", "Q", "K", "A".
 std::string RankLabel(int rank);
 
-bool IsRed(Suit suit);
-art::Color SuitColor(Suit suit);
+// The ink of each suit on a set of card fronts.
+struct SuitInks {
+    std::array<art::Color, 4> ink; // indexed by Suit
+    art::Color Of(Suit s) const { return ink[static_cast<std::size_t>(s)]; }
+
+    static SuitInks Classic();    // red hearts and diamonds, near-black clubs and spades
+    static SuitInks FourColour(); // the same with green clubs and blue diamonds, told apart at a glance
+};
 
 art::Sdf PipSdf(Suit suit);
 // A pip `height` pixels tall centred on `centre`; `upsideDown` turns it half a turn.

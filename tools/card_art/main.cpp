@@ -1,7 +1,9 @@
 // card_art: draws every picture the game ships with and writes them into one folder.
 //   card_art --out DIR --fonts DIR [--preview DIR]
-// Outputs: cards.png + cards.json (the 52 faces), back.png, back_red.png, table.png,
-// table_blue.png, ui.png + ui.json (badges, icons and nine-slice backgrounds).
+// Outputs: two sets of card fronts as sheets with atlases, cards.png + cards.json (classic red and
+// black) and cards_4color.png + cards_4color.json (green clubs, blue diamonds); back.png,
+// back_red.png; table.png, table_blue.png; ui.png + ui.json (badges, icons, nine-slice
+// backgrounds); and Previews/<design>.png, a small picture of each design for the pickers.
 // --preview also writes pictures for looking at the art (a contact sheet, close-ups) into DIR.
 //
 // The pictures are independent, so they are drawn on several threads; each thread owns what it
@@ -13,12 +15,14 @@
 #include "tools/card_art/CardFacePainter.h"
 #include "tools/card_art/CardStyle.h"
 #include "tools/card_art/FontLibrary.h"
+#include "tools/card_art/PreviewPainter.h"
 #include "tools/card_art/TablePainter.h"
 #include "tools/card_art/UiPainter.h"
 
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -60,43 +64,65 @@ void RunAll(const std::vector<std::function<void()>>& jobs) {
     }
 }
 
+using Faces = std::array<std::array<art::Canvas, 13>, 4>; // [suit][rank - 2]
+
+struct FrontsDesign {
+    const char* name;
+    cardart::SuitInks inks;
+};
+
+const FrontsDesign kFronts[] = {{"cards", cardart::SuitInks::Classic()},
+                                {"cards_4color", cardart::SuitInks::FourColour()}};
+constexpr std::size_t kFrontsCount = std::size(kFronts);
+
 struct Outputs {
-    std::array<std::array<art::Canvas, 13>, 4> faces;
-    art::AtlasBuilder cards{2048, 2};
+    std::array<Faces, kFrontsCount> faces;
+    std::array<art::AtlasBuilder, kFrontsCount> cards{art::AtlasBuilder{2048, 2}, art::AtlasBuilder{2048, 2}};
     art::AtlasBuilder ui{1024, 2};
     art::Canvas back, backRed, table, tableBlue;
 };
 
 void WritePreviews(const Outputs& o, const std::string& dir) {
-    const art::Canvas& sheet = o.cards.Sheet();
-    // Contact sheet: every face at 120 px wide, the backs, the tables and the interface sprites.
-    constexpr int cw = 120, ch = 168, gap = 6;
+    const art::Canvas& sheet = o.cards[0].Sheet();
+    // Contact sheet: every classic face at 120 px wide, the clubs and diamonds of the four-colour
+    // fronts, the backs, the tables, the design previews and the interface sprites.
+    constexpr int cw = 120, ch = 168, gap = 6, faceRows = 6;
     const int facesW = 13 * (cw + gap) + gap;
     const int uiW = o.ui.Sheet().Width() / 2, uiH = o.ui.Sheet().Height() / 2;
-    art::Canvas contact(facesW, gap + 4 * (ch + gap) + ch + gap + std::max(uiH, 200) + gap);
+    art::Canvas contact(facesW, gap + faceRows * (ch + gap) + ch + gap + std::max(uiH, 200) + gap);
     contact.Clear(art::Color::Hex(0x3C4A3F));
-    for (int s = 0; s < 4; ++s) {
+    for (int row = 0; row < faceRows; ++row) {
+        const Faces& set = o.faces[row < 4 ? 0 : 1];
+        const auto suit = static_cast<std::size_t>(row < 4 ? row : row - 4);
         for (int r = 0; r < 13; ++r) {
-            contact.Draw(o.faces[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)].Resized(cw, ch),
-                         gap + r * (cw + gap), gap + s * (ch + gap));
+            contact.Draw(set[suit][static_cast<std::size_t>(r)].Resized(cw, ch), gap + r * (cw + gap),
+                         gap + row * (ch + gap));
         }
     }
-    const int row = gap + 4 * (ch + gap);
-    contact.Draw(o.back.Resized(cw, ch), gap, row);
-    contact.Draw(o.backRed.Resized(cw, ch), gap + (cw + gap), row);
-    contact.Draw(o.table.Resized(ch, ch), gap + 2 * (cw + gap), row);
-    contact.Draw(o.tableBlue.Resized(ch, ch), gap + 2 * (cw + gap) + ch + gap, row);
-    const art::Canvas uiSmall = o.ui.Sheet().Resized(uiW, uiH);
+    const int row = gap + faceRows * (ch + gap);
+    int x = gap;
+    for (const art::Canvas* back : {&o.back, &o.backRed}) {
+        contact.Draw(back->Resized(cw, ch), x, row);
+        x += cw + gap;
+    }
+    for (const art::Canvas* table : {&o.table, &o.tableBlue}) {
+        contact.Draw(table->Resized(ch, ch), x, row);
+        x += ch + gap;
+    }
+    for (const Faces& set : o.faces) {
+        contact.Draw(cardart::PreviewPainter::Fronts(set).Resized(ch * 256 / 200, ch), x, row);
+        x += ch * 256 / 200 + gap;
+    }
     art::Canvas uiBack(uiW, uiH);
     uiBack.Clear(art::Color::Hex(0x56705C));
-    uiBack.Draw(uiSmall, 0, 0);
+    uiBack.Draw(o.ui.Sheet().Resized(uiW, uiH), 0, 0);
     contact.Draw(uiBack, gap, row + ch + gap);
     contact.SavePng(dir + "/contact.png");
 
     art::Canvas big(8 * 254, 350);
-    int x = 0;
+    x = 0;
     for (const char* n : {"TH", "KS", "QD", "JC", "AS", "7C", "9D", "JH"}) {
-        const auto r = o.cards.RectOf(n);
+        const auto r = o.cards[0].RectOf(n);
         big.Draw(sheet.Cropped(r.x, r.y, r.w, r.h), x, 0);
         x += 254;
     }
@@ -119,6 +145,8 @@ int main(int argc, char** argv) {
     if (!text.Ok()) {
         return 1;
     }
+    std::error_code made;
+    std::filesystem::create_directories(opt.out + "/Previews", made);
     std::atomic<bool> ok = true;
     auto check = [&ok](bool written) {
         if (!written) {
@@ -129,13 +157,16 @@ int main(int argc, char** argv) {
         cardart::FontLibrary fonts(opt.fonts);
         Outputs o;
         std::vector<std::function<void()>> jobs;
-        for (std::size_t s = 0; s < 4; ++s) {
-            jobs.emplace_back([&, s] {
-                cardart::CardFacePainter painter(fonts);
-                for (int rank = 2; rank <= cardart::kAce; ++rank) {
-                    o.faces[s][static_cast<std::size_t>(rank - 2)] = painter.Paint(rank, cardart::kSuits[s]);
-                }
-            });
+        for (std::size_t d = 0; d < kFrontsCount; ++d) {
+            for (std::size_t s = 0; s < 4; ++s) {
+                jobs.emplace_back([&, d, s] {
+                    cardart::CardFacePainter painter(fonts, kFronts[d].inks);
+                    for (int rank = 2; rank <= cardart::kAce; ++rank) {
+                        o.faces[d][s][static_cast<std::size_t>(rank - 2)] =
+                            painter.Paint(rank, cardart::kSuits[s]);
+                    }
+                });
+            }
         }
         jobs.emplace_back([&] {
             o.back = cardart::BackPainter::Paint(cardart::BackPainter::Blue());
@@ -160,17 +191,32 @@ int main(int argc, char** argv) {
         });
         RunAll(jobs);
 
-        // The sheet keeps suits in the order clubs, diamonds, spades, hearts and ranks 2 to ace.
-        for (std::size_t s = 0; s < 4; ++s) {
-            for (int rank = 2; rank <= cardart::kAce; ++rank) {
-                o.cards.Add(cardart::SpriteName(rank, cardart::kSuits[s]),
-                            o.faces[s][static_cast<std::size_t>(rank - 2)]);
-            }
+        // Each sheet keeps suits in the order clubs, diamonds, spades, hearts and ranks 2 to ace.
+        jobs.clear();
+        for (std::size_t d = 0; d < kFrontsCount; ++d) {
+            jobs.emplace_back([&, d] {
+                for (std::size_t s = 0; s < 4; ++s) {
+                    for (int rank = 2; rank <= cardart::kAce; ++rank) {
+                        o.cards[d].Add(cardart::SpriteName(rank, cardart::kSuits[s]),
+                                       o.faces[d][s][static_cast<std::size_t>(rank - 2)]);
+                    }
+                }
+                o.cards[d].Pack();
+                const std::string base = opt.out + "/" + kFronts[d].name;
+                check(o.cards[d].Write(base + ".png", base + ".json",
+                                       {{"cardWidth", cardart::CardStyle::kWidth},
+                                        {"cardHeight", cardart::CardStyle::kHeight}}));
+                check(cardart::PreviewPainter::Fronts(o.faces[d])
+                          .SavePng(opt.out + "/Previews/" + kFronts[d].name + ".png"));
+            });
         }
-        o.cards.Pack();
-        check(o.cards.Write(
-            opt.out + "/cards.png", opt.out + "/cards.json",
-            {{"cardWidth", cardart::CardStyle::kWidth}, {"cardHeight", cardart::CardStyle::kHeight}}));
+        jobs.emplace_back([&] {
+            check(cardart::PreviewPainter::Back(o.back).SavePng(opt.out + "/Previews/back.png"));
+            check(cardart::PreviewPainter::Back(o.backRed).SavePng(opt.out + "/Previews/back_red.png"));
+            check(cardart::PreviewPainter::Table(o.table).SavePng(opt.out + "/Previews/table.png"));
+            check(cardart::PreviewPainter::Table(o.tableBlue).SavePng(opt.out + "/Previews/table_blue.png"));
+        });
+        RunAll(jobs);
         check(fonts.AllOk());
         if (!opt.preview.empty()) {
             WritePreviews(o, opt.preview);
