@@ -1,0 +1,62 @@
+#pragma once
+// The panels of the game scene "Mint": every object of the game screen's user interface that is not
+// the table itself (pass panel, notices, hand-end, scores, win/lose, settings with its rules,
+// statistics and names pages, rename, quit), the bar of table buttons (settings, scores, restart) and
+// the UIManager that drives them.
+//
+// Call it from the scene builder, inside the scene's build scope, after the table objects exist (the
+// panels are appended as the last children of the canvas, so they draw over the table). Every field
+// the panels need is set here; the references in `MintPanelsInput` must be objects of the same scene.
+//
+// Layout: everything sits inside the screen's safe area. The bar of table buttons takes the top
+// `MintPanels::hudHeight` canvas units of the safe area, as round buttons in the two top corners
+// (settings on the left; scores and restart on the right), leaving the middle of that strip free for
+// the table (North's name). The pass panel sits just above South's hand (its band is
+// `MintPanels::passBand`, fractions of the safe area's height) and lets taps through to the cards
+// and the play area everywhere except on its pass button. The notices do not take taps. The other
+// panels are modal: a dimmed backdrop over the whole canvas takes every tap while they are up.
+//
+// Phone (portrait): sizes are for a canvas 1080 units wide (reference 1080 x 1920, match width); on
+// another reference they scale with its width. Tablet (landscape): sizes are for a canvas 1920 units
+// high (match height); on another reference they scale with its height.
+
+#include <array>
+
+namespace engine {
+class Object;
+class World;
+} // namespace engine
+
+namespace hearts {
+
+class Hearts;
+class Human;
+class Player;
+class SpriteAtlas;
+class UIManager;
+
+enum class MintLayout { Phone, Tablet };
+
+struct MintPanelsInput {
+    engine::Object* canvas = nullptr; // the scene's canvas object (carries engine::Canvas)
+    MintLayout layout = MintLayout::Phone;
+    const SpriteAtlas* uiAtlas = nullptr;    // ui.png / ui.json: panel, button, toggles, icons, badges
+    const SpriteAtlas* cardsAtlas = nullptr; // cards.png / cards.json (optional)
+    std::array<Player*, 4> players{};        // South, West, North, East
+    Hearts* hearts = nullptr;                // the match controller (restart control, names)
+    Human* human = nullptr;                  // South
+};
+
+struct MintPanels {
+    UIManager* uiManager = nullptr;
+    engine::Object* root = nullptr; // the safe-area root of every panel (a child of the canvas)
+    engine::Object* hud = nullptr;  // the bar of table buttons
+    float hudHeight = 0;            // canvas units taken at the top of the safe area
+    // The pass panel's band, as fractions of the safe area's height from its bottom edge.
+    float passBandBottom = 0;
+    float passBandTop = 0;
+};
+
+MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input);
+
+} // namespace hearts
