@@ -121,7 +121,7 @@ void WritePreviews(const Outputs& o, const std::string& dir) {
 
     art::Canvas big(8 * 254, 350);
     x = 0;
-    for (const char* n : {"TH", "KS", "QD", "JC", "AS", "7C", "9D", "JH"}) {
+    for (const char* n : {"AC", "JS", "QH", "KD", "AD", "AH", "3S", "JD"}) {
         const auto r = o.cards[0].RectOf(n);
         big.Draw(sheet.Cropped(r.x, r.y, r.w, r.h), x, 0);
         x += 254;
