@@ -50,6 +50,19 @@ private:
     std::shared_ptr<SaveRecordSource> source_;
 };
 
+// The member named `key`: an exact match first, else one that differs only in letter case.
+const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json& object, std::string_view key) {
+    if (auto it = object.find(key); it != object.end()) {
+        return &*it;
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (engine::Json::equalsIgnoreCase(it.key(), key)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::filesystem::path SaveManager::SaveFilePath() {
@@ -153,7 +166,7 @@ std::string SaveManager::Dump(const nlohmann::ordered_json& document) {
     return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<nlohmann::json> SaveManager::ParseEnvelope(std::string_view text, std::string& why) {
+std::optional<nlohmann::ordered_json> SaveManager::ParseEnvelope(std::string_view text, std::string& why) {
     if (text.empty()) {
         why = "the file is empty";
         return std::nullopt;
@@ -162,16 +175,18 @@ std::optional<nlohmann::json> SaveManager::ParseEnvelope(std::string_view text, 
         why = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
-    std::optional<nlohmann::json> document = engine::Json::parse(text, kMaxDepth);
-    if (!document) {
+    // The depth was checked above, so the parser cannot recurse deeper than kMaxDepth.
+    nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
         why = "it is not valid JSON";
         return std::nullopt;
     }
-    if (!document->is_object()) {
+    if (!document.is_object()) {
         why = "it is not a JSON object";
         return std::nullopt;
     }
-    const nlohmann::json* data = engine::Json::findKey(*document, "data");
+    const nlohmann::ordered_json* data = FindMember(document, "data");
     if (!data || !data->is_object()) {
         why = "it has no \"data\" object";
         return std::nullopt;
@@ -213,15 +228,16 @@ std::optional<nlohmann::json> SaveManager::LoadSave(std::string_view saveId) {
     if (!loadedSave && !ReadFile()) {
         return std::nullopt;
     }
-    const nlohmann::json* member = engine::Json::findKey(*loadedSave, saveId);
+    const nlohmann::ordered_json* member = FindMember(*loadedSave, saveId);
     if (!member || member->is_null()) {
+        engine::Log::info("Save file has no \"" + std::string(saveId) + "\" record.");
         return std::nullopt;
     }
     if (!member->is_object()) {
         engine::Log::warning("Save file entry \"" + std::string(saveId) + "\" ignored: it is not an object.");
         return std::nullopt;
     }
-    return *member;
+    return nlohmann::json(*member);
 }
 
 bool SaveManager::Save() {
@@ -247,7 +263,7 @@ bool SaveManager::Save() {
                 written = engine::Json::equalsIgnoreCase(d.key(), it.key());
             }
             if (!written) {
-                data[it.key()] = nlohmann::ordered_json(*it);
+                data[it.key()] = *it;
             }
         }
     }

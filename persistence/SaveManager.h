@@ -81,8 +81,9 @@ public:
 
     // The compact text of a document with the members in their order (floats with a decimal point).
     static std::string Dump(const nlohmann::ordered_json& document);
-    // The "data" object of an envelope text, or nothing with `why` saying what is wrong with it.
-    static std::optional<nlohmann::json> ParseEnvelope(std::string_view text, std::string& why);
+    // The "data" object of an envelope text (members in file order), or nothing with `why` saying what
+    // is wrong with it.
+    static std::optional<nlohmann::ordered_json> ParseEnvelope(std::string_view text, std::string& why);
 
 protected:
     void OnAwake() override;
@@ -102,7 +103,7 @@ private:
     bool ReadFile();
 
     std::vector<Entry> saveables;
-    std::optional<nlohmann::json> loadedSave; // the "data" object of the file
+    std::optional<nlohmann::ordered_json> loadedSave; // the "data" object of the file
 };
 
 } // namespace hearts
