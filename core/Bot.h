@@ -1,0 +1,31 @@
+#pragma once
+// A computer seat: answers at once, by the fixed rules of its level, without motion of its own.
+
+#include "core/Player.h"
+#include "core/rules/CardTypes.h"
+
+namespace hearts {
+
+class Bot : public Player {
+public:
+    DifficultyLevel difficultLevel = DifficultyLevel::Normal;
+
+    void Init(DifficultyLevel level, std::shared_ptr<Data> record, Deck& deck);
+    using Player::Init;
+    void SetDifficultLevel(DifficultyLevel level) { difficultLevel = level; }
+
+    // Picks with FindBestPlayingCard, calls back, then waits one frame.
+    engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) override;
+    // Picks with FindBestPassingCards, calls back, then waits one frame.
+    engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) override;
+    // Computer cards are never greyed: waits one frame.
+    engine::Task DisableNotLegalCards() override;
+    // Waits one frame.
+    engine::Task ShowCards(float duration) override;
+
+    Card* FindBestPlayingCard(const std::vector<CardRef>& legal,
+                              const std::vector<CardRef>& trickCards) const;
+    std::vector<CardRef> FindBestPassingCards() const;
+};
+
+} // namespace hearts

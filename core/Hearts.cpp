@@ -1,0 +1,287 @@
+#include "core/Hearts.h"
+
+#include "core/Bot.h"
+#include "core/GameServices.h"
+#include "core/Human.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+#include <climits>
+#include <exception>
+
+namespace hearts {
+
+nlohmann::ordered_json Hearts::Save() {
+    return data ? data->ToJson() : nlohmann::ordered_json(nullptr);
+}
+
+void Hearts::Start() {
+    GameServices::Saves().Register(*this);
+    registered = true;
+    fsm.Initialize(*this);
+    fsm.BindEnter(HeartsStates::Prepare, [this] { Prepare_Enter(); });
+    fsm.BindEnterTask(HeartsStates::PlayRound, [this] { return PlayRound_Enter(); });
+    fsm.BindEnterTask(HeartsStates::GetWinner, [this] { return GetWinner_Enter(); });
+    fsm.BindEnter(HeartsStates::Reset, [this] { Reset_Enter(); });
+
+    deck->Create();
+    highestScore = 0;
+
+    const bool loaded = LoadSave();
+    if (!loaded || isReloaded) {
+        InitWithDefaults();
+    }
+    // A listener of an earlier controller goes with it (it was added with its owner).
+    Player::onNameChanged.RemoveOwner(this);
+    Player::onNameChanged.Add(
+        this, [this](PlayerPosition p, const std::string& name) { OnPlayerNameChanged(p, name); });
+    isReloaded = false;
+}
+
+void Hearts::OnDestroy() {
+    if (registered) {
+        // The registry takes the record one last time.
+        GameServices::Saves().Unregister(*this);
+        registered = false;
+    }
+}
+
+bool Hearts::LoadSave() {
+    try {
+        std::optional<nlohmann::json> stored = GameServices::Saves().LoadSave(kSaveId);
+        if (!stored) {
+            return false;
+        }
+        std::string why;
+        std::optional<Data> record = Data::FromJson(*stored, why);
+        if (!record) {
+            engine::Log::warning("The stored match cannot be resumed: " + why);
+            return false;
+        }
+        ApplyLoadedData(std::make_shared<Data>(std::move(*record)));
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::warning(std::string("The stored match cannot be resumed: ") + e.what());
+        return false;
+    }
+}
+
+void Hearts::ApplyLoadedData(std::shared_ptr<Data> record) {
+    data = std::move(record);
+    settings = Settings::CopyOf(GameServices::GameSettings());
+    for (const auto& p : players) {
+        if (!p) {
+            continue;
+        }
+        const PlayerRoundsHistory* h = data->GetPlayerHistory(p->Position());
+        InitPlayer(*p, h ? h->GetLastRoundStats() : nullptr);
+    }
+    statsUpdated.Invoke(data);
+    ChangeFsmState(data->CurrentState);
+}
+
+void Hearts::InitWithDefaults() {
+    data = std::make_shared<Data>();
+    settings = Settings::CopyOf(GameServices::GameSettings());
+    for (const auto& p : players) {
+        if (p) {
+            InitPlayer(*p, nullptr);
+        }
+    }
+    statsUpdated.Invoke(nullptr);
+    ChangeFsmState(HeartsStates::Prepare);
+}
+
+void Hearts::InitPlayer(Player& player, std::shared_ptr<PlayerData> record) {
+    if (Bot* bot = dynamic_cast<Bot*>(&player)) {
+        bot->Init(settings.GetDifficultyLevel(), std::move(record), *deck);
+    } else {
+        player.Init(std::move(record), *deck);
+    }
+    data->InitPlayerHistory(player.Name(), player.Position());
+}
+
+void Hearts::OnPlayerNameChanged(PlayerPosition position, const std::string& name) {
+    if (!data) {
+        return;
+    }
+    data->InitPlayerHistory(name, position);
+    statsUpdated.Invoke(data);
+}
+
+void Hearts::ChangeFsmState(HeartsStates state) {
+    if (data) {
+        data->CurrentState = state;
+    }
+    fsm.ChangeState(state);
+}
+
+void Hearts::UpdateHighestScore() {
+    for (const PlayerRoundsHistory& h : data->PlayersRoundsStatsHistory) {
+        if (std::shared_ptr<PlayerData> last = h.GetLastRoundStats()) {
+            highestScore = std::max(highestScore, last->TotalScore);
+        }
+    }
+}
+
+int Hearts::GetTeamWithLowestScores() const {
+    int best = INT_MAX;
+    int winner = static_cast<int>(PlayerPosition::South);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const PlayerRoundsHistory* h = data->GetPlayerHistory(static_cast<PlayerPosition>(seat));
+        std::shared_ptr<PlayerData> last = h ? h->GetLastRoundStats() : nullptr;
+        const int total = last ? last->TotalScore : 0;
+        if (total < best) {
+            best = total;
+            winner = seat;
+        }
+    }
+    return winner;
+}
+
+void Hearts::Prepare_Enter() {
+    for (const auto& p : players) {
+        if (p) {
+            p->ResetViewData();
+        }
+    }
+    StopAllTasks();
+    ChangeFsmState(HeartsStates::PlayRound);
+}
+
+engine::Task Hearts::RaiseAndWait(MatchEvent& event) {
+    if (!event.HasListeners()) {
+        co_return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    event.Invoke(data, [answered] { *answered = true; });
+    if (!*answered) {
+        co_await engine::WaitUntil([answered] { return *answered; });
+    }
+}
+
+engine::Task Hearts::PlayRound_Enter() {
+    co_await engine::WaitSeconds(0.5);
+
+    // A match stored between the last trick of a hand and its end holds a finished hand that was
+    // never totalled: it is totalled now instead of being replayed or dropped.
+    const bool finishedHand = data->HasUntotalledFinishedHand();
+    if (!finishedHand) {
+        const bool newHand = !data->RoundData || data->RoundData->TricksLeft == 0;
+        if (newHand) {
+            for (const auto& p : players) {
+                p->ClearData();
+            }
+            data->RoundData = nullptr;
+        }
+        Round::Settings roundSettings;
+        roundSettings.ShootTheMoon = settings.ShootTheMoon();
+        roundSettings.JackOfDiamonds = settings.JackOfDiamonds();
+        roundSettings.IsLoaded = !newHand;
+
+        currentRound =
+            std::make_shared<Round>(players, deck, data->CurrendRoundIndex, data->RoundData, roundSettings);
+        if (newHand) {
+            data->RoundData = currentRound->GetData();
+            for (const auto& p : players) {
+                data->AddPlayerRound(p->Position(), p->GetData());
+            }
+        }
+        // The round is kept alive by this frame as well, so it outlives its own frame task.
+        std::shared_ptr<Round> round = currentRound;
+        co_await round->PlayRound();
+        if (data->RoundData && data->RoundData->TricksLeft > 0) {
+            co_return; // the hand could not be finished (logged by the round)
+        }
+    }
+    currentRound = nullptr;
+
+    data->CurrendRoundIndex += 1;
+    data->SummarizeRoundStats(data);
+    UpdateHighestScore();
+    GameServices::Analytics().LogAchieveLevelEvent(std::to_string(data->CurrendRoundIndex));
+
+    if (highestScore >= settings.MatchScore()) {
+        ChangeFsmState(HeartsStates::GetWinner);
+        co_return;
+    }
+
+    const PlayerRoundsHistory* south = data->GetPlayerHistory(PlayerPosition::South);
+    const std::shared_ptr<PlayerData> southHand = south ? south->GetLastRoundStats() : nullptr;
+    GameServices::Statistics().HandScore(southHand ? southHand->Score : 0);
+    GameServices::Analytics().LogEvent("round_ended");
+    GameServices::Statistics().HandsPlayed();
+    data->CurrentState = HeartsStates::Prepare;
+    GameServices::Sound().Play("round_end");
+    co_await RaiseAndWait(roundEndedEvent);
+    co_await engine::WaitSeconds(0.5);
+    ChangeFsmState(HeartsStates::Prepare);
+}
+
+engine::Task Hearts::GetWinner_Enter() {
+    // A match stored while its result is shown starts afresh when resumed.
+    data->CurrentState = HeartsStates::Reset;
+    co_await GetWinner();
+    co_await engine::WaitSeconds(0.5);
+    ChangeFsmState(HeartsStates::Reset);
+}
+
+engine::Task Hearts::GetWinner() {
+    const int winner = GetTeamWithLowestScores();
+    IStatistics& stats = GameServices::Statistics();
+    MatchEvent* event = nullptr;
+    if (winner != static_cast<int>(PlayerPosition::South)) {
+        GameServices::Analytics().LogEvent("game_lose");
+        GameServices::Sound().Play("game_lose");
+        stats.GamesPlayed();
+        stats.GamesLost();
+        event = &gameLoseEvent;
+    } else {
+        const PlayerRoundsHistory* south = data->GetPlayerHistory(PlayerPosition::South);
+        const std::shared_ptr<PlayerData> last = south ? south->GetLastRoundStats() : nullptr;
+        stats.GameScore(last ? last->TotalScore : 0);
+        GameServices::Analytics().LogEvent("game_win");
+        GameServices::Sound().Play("game_win");
+        stats.GamesPlayed();
+        stats.GamesWon();
+        event = &gameWinEvent;
+    }
+    auto answered = std::make_shared<bool>(false);
+    const bool raised = event->HasListeners();
+    if (raised) {
+        event->Invoke(data, [answered] { *answered = true; });
+    }
+    highestScore = 0;
+    if (raised && !*answered) {
+        co_await engine::WaitUntil([answered] { return *answered; });
+    }
+}
+
+void Hearts::Reset_Enter() {
+    StopAllTasks();
+    currentRound = nullptr;
+    if (data) {
+        data->ClearStatsHistory();
+    }
+    for (const auto& p : players) {
+        if (p) {
+            p->ClearData();
+        }
+    }
+    statsUpdated.Invoke(nullptr);
+    InitWithDefaults();
+    ChangeFsmState(HeartsStates::Prepare);
+}
+
+void Hearts::ReloadGame() {
+    isReloaded = true;
+    GameServices::Analytics().LogEvent("game_restarted");
+    engine::SceneManager& scenes = GetWorld().Scenes();
+    const std::string active = scenes.ActiveSceneName();
+    if (!active.empty() && scenes.Has(active)) {
+        scenes.LoadScene(active);
+    }
+}
+
+} // namespace hearts

@@ -1,0 +1,99 @@
+#pragma once
+// The match controller of the game screen.
+//
+// On its first frame it registers as the saveable "gamestate_data", creates the deck, resumes the
+// stored match or starts a new one, and then drives the match through its states (Prepare ->
+// PlayRound -> ... -> GetWinner -> Reset -> Prepare). Each hand is a Round run inside the PlayRound
+// enter task. The UI is told what happened through the static events; where the match waits for the
+// user, the event carries a continuation and the controller waits until it has been called (it does
+// not wait when nobody listens).
+//
+// Every frame task of the match (hand, tricks, player steps) runs on this component's chains and is
+// stopped with them: Prepare and Reset stop them all before anything else.
+
+#include "core/Deck.h"
+#include "core/HeartsData.h"
+#include "core/HeartsSettings.h"
+#include "core/HeartsStates.h"
+#include "core/ISaveable.h"
+#include "core/Player.h"
+#include "core/Round.h"
+#include "core/StateMachine.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hearts {
+
+class Hearts : public engine::Component, public ISaveable {
+public:
+    using Data = HeartsData;
+    using Settings = HeartsSettings;
+    using Continuation = std::function<void()>;
+    using MatchEvent = engine::Event<std::shared_ptr<Data>, Continuation>;
+
+    static constexpr const char* kSaveId = "gamestate_data";
+
+    static inline MatchEvent gameWinEvent;
+    static inline MatchEvent gameLoseEvent;
+    static inline MatchEvent roundEndedEvent;
+    // The record changed (null: a new record was made, or the match is being reset).
+    static inline engine::Event<std::shared_ptr<Data>> statsUpdated;
+    // Set when the user restarts the match; cleared once the game screen has started.
+    static inline bool isReloaded = false;
+
+    int highestScore = 0;
+    // Editor-set.
+    engine::Ref<Deck> deck;
+    Players players; // South (Human), West, North, East in seat order
+
+    std::shared_ptr<Data> data;
+    Settings settings;
+    StateMachine<HeartsStates> fsm;
+
+    // ISaveable
+    std::string SaveId() const override { return kSaveId; }
+    nlohmann::ordered_json Save() override;
+    bool LoadSave() override;
+
+    void ChangeFsmState(HeartsStates state);
+    engine::Task GetWinner();
+    void UpdateHighestScore();
+    // The seat with the lowest total; equal lowest totals go to the earlier seat (South first).
+    int GetTeamWithLowestScores() const;
+    void ReloadGame();
+
+    const std::shared_ptr<Data>& GetData() const { return data; }
+    // The hand being played (null between hands).
+    const std::shared_ptr<Round>& CurrentRound() const { return currentRound; }
+    std::optional<HeartsStates> State() const { return fsm.State(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyLoadedData(std::shared_ptr<Data> record);
+    void InitWithDefaults();
+    void InitPlayer(Player& player, std::shared_ptr<PlayerData> record);
+    void OnPlayerNameChanged(PlayerPosition position, const std::string& name);
+
+    void Prepare_Enter();
+    engine::Task PlayRound_Enter();
+    engine::Task GetWinner_Enter();
+    void Reset_Enter();
+
+    // Waits until `event` (raised with the record and a continuation) has been answered.
+    engine::Task RaiseAndWait(MatchEvent& event);
+
+    std::shared_ptr<Round> currentRound;
+    bool registered = false;
+};
+
+} // namespace hearts

@@ -1,0 +1,65 @@
+#pragma once
+// South: turns taps on cards and on the play point into the three cards to pass and the card to play.
+//
+// Taps arrive between frames and only change the selection and flags; the waiting choose task reads
+// them on its next frame. The pass panel is driven by the three static events. A driver (autoplay,
+// tests) plays exactly as a person's taps: Card::OnPointerClick (or OnCardClicked), the play point's
+// click, and SubmitSelectedCards.
+
+#include "core/Player.h"
+
+namespace hearts {
+
+class Human : public Player {
+public:
+    enum class ActionType : int { None = 0, Passing = 1, Playing = 2 };
+    enum class MoveCardDirection : int { Up = 0, Down = 1 };
+
+    float cardUpDownMoveTime = 0.25f;
+    bool isCardsSubmited = false;
+    std::vector<CardRef> selectedCards; // in tap order
+
+    // The human must choose three cards to pass (the UI shows the pass panel and, once it has
+    // appeared, allows the selection).
+    static inline engine::Event<Human*, PassingCardsDirection> passCardsEvent;
+    static inline engine::Event<> passCardsSubmittedEvent;
+    // The number of cards selected for passing after each tap.
+    static inline engine::Event<int> selectedPassingCardsCountChanged;
+
+    bool IsSelectingAllowed() const { return isSelectingAllowed; }
+    void SetIsSelectingAllowed(bool value) { isSelectingAllowed = value; }
+    // What taps are for now: Passing from the pass request, Playing from the play request (both until
+    // the next request). A choice is open while IsSelectingAllowed.
+    ActionType CurrentAction() const { return currentAction; }
+    // 1 while Playing, 3 while Passing, 0 otherwise.
+    int MaxSelectedCardsCount() const;
+
+    void AddCard(Card& c) override;
+    bool RemoveCard(Card& c) override;
+    engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) override;
+    engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) override;
+    engine::Task DisableNotLegalCards() override;
+
+    // Submits the selection when it is full.
+    void SubmitSelectedCards();
+    void OnCardClicked(Card* c);
+    void OnPlayAreaClicked();
+    // Raises or lowers a card (not waited for).
+    void MoveCard(Card& c, MoveCardDirection direction);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ResetCurrentAction();
+    engine::Task WaitForSubmission();
+    engine::Task ExpandLegalCards();
+    bool IsSelected(const Card& c) const;
+    bool InHand(const Card& c) const;
+
+    bool isSelectingAllowed = false;
+    ActionType currentAction = ActionType::None;
+};
+
+} // namespace hearts

@@ -1,0 +1,133 @@
+#pragma once
+// The base of the four seats: the hand, the seat's record of the current hand, the legal cards, the
+// seat's table views (name, score, badges, play point, discard pile) and every card motion.
+//
+// Human (South) and Bot (the others) supply the choices. The round and the trick drive a player
+// through the frame tasks below; those tasks run on the match controller's chain and are stopped with
+// it. References to scene objects are weak handles set by the scene builder.
+
+#include "core/Hand.h"
+#include "core/MarksPanelUIController.h"
+#include "core/PlayerData.h"
+#include "core/PlayingCardAreaHandler.h"
+#include "core/rules/CardTypes.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hearts {
+
+class Deck;
+class Player;
+
+struct EditNameEventArgs {
+    hearts::PlayerPosition PlayerPosition = hearts::PlayerPosition::South;
+    std::string CurrentName;
+    std::function<void(const std::string&)> callback; // sets the new name
+};
+
+// Raised after a rename with the seat and the new name.
+using NameChangedEvent = engine::Event<PlayerPosition, const std::string&>;
+
+class Player : public engine::Component {
+public:
+    using Data = PlayerData;
+    using PlayCallback = std::function<void(Card*)>;
+    using PassCallback = std::function<void(const std::vector<CardRef>&)>;
+
+    // Editor-set.
+    PlayerPosition position = PlayerPosition::South;
+    engine::Ref<Hand> hand;
+    engine::Ref<engine::Object> discardPile;
+    engine::Ref<PlayingCardAreaHandler> playPoint;
+    engine::Ref<engine::Text> scoresText;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<MarksPanelUIController> marksController;
+    engine::Ref<engine::Object> heartsContainer;
+    engine::Ref<engine::Button> editNameButton;
+    std::string defaultName;
+    bool cardsOpen = false;
+
+    static inline engine::Event<Player*, const EditNameEventArgs&> onEditName;
+    static inline NameChangedEvent onNameChanged;
+
+    std::shared_ptr<Data> data;
+    std::vector<CardRef> legalCards;
+    engine::Vec3 heartPunchScale{0.5f, 0.5f, 0};
+
+    PlayerPosition Position() const { return position; }
+    int Seat() const { return static_cast<int>(position); }
+    bool IsCardsOpen() const { return cardsOpen; }
+
+    // Starts an empty hand with the deck's card size and attaches `record` (a new one when null).
+    virtual void Init(std::shared_ptr<Data> record, Deck& deck);
+    std::shared_ptr<Data> GetData() const { return data; }
+    void ClearData() { data = std::make_shared<Data>(); }
+
+    virtual void AddCard(Card& c);
+    virtual bool RemoveCard(Card& c);
+    virtual engine::Task DisableNotLegalCards() = 0;
+    virtual engine::Task ShowCards(float duration);
+    virtual engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) = 0;
+    virtual engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) = 0;
+
+    bool HasCard(Ranks rank, Suits suit) const;
+    bool HandContainsOnly(Suits s) const;
+    // The legal-play rule: `trickCards` are the cards already played to this trick, led card first.
+    void UpdateLegalCards(const std::vector<CardRef>& trickCards, bool isHeartsBroken);
+    bool IsLegal(const Card& c) const;
+    void EnableAllCards();
+    engine::Task ExpandLegalCards(float expandPercent, float duration);
+    void UpdateHandCardsPositions();
+    void UpdateHandSibling();
+    void EnablePlayPoint(bool enable);
+
+    engine::Sequence PickUpCardsTween(const std::vector<CardRef>& cards, float duration, bool isHidden);
+    // The same motions joined into `s`, so several hands move together.
+    void JoinPickUpCards(engine::Sequence& s, const std::vector<CardRef>& cards, float duration,
+                         bool isHidden);
+    engine::Task PlayCard(CardRef c);
+    engine::Task MoveCardsToDiscardPile(std::vector<CardRef> cards, float duration);
+
+    void SetScore(int score);
+    void AddMark(Marks mark);
+    void UpdateView();
+    void ResetViewData();
+    void UpdateCardsData();
+    std::vector<CardData> GetHandCardsData() const;
+    // "C2,HQ,": every card's short text followed by a comma.
+    std::string GetHandInfo() const;
+    void OnEditNameButton();
+
+    std::string Name() const;
+    void SetName(const std::string& name);
+    // The preference key of the seat's name ("South_name").
+    std::string NameKey() const;
+
+    // "{Name} | {hand}".
+    std::string ToString() const;
+
+    // Face turn: a rotation tween that shows (or hides) the card's face once, halfway through.
+    static engine::Tween WithFaceTurn(engine::Tween rotation, Card& card, bool showFace);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Sequence MoveCardTween(Card& card, engine::Object& target, float duration);
+    engine::Sequence punch_;
+};
+
+} // namespace hearts

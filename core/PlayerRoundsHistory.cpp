@@ -1,0 +1,63 @@
+#include "core/PlayerRoundsHistory.h"
+
+#include "core/RecordReader.h"
+
+namespace hearts {
+
+std::shared_ptr<PlayerData> PlayerRoundsHistory::GetRoundStats(int index) const {
+    if (index < 0 || index >= GetRoundsCount()) {
+        return nullptr;
+    }
+    return Rounds[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<PlayerData> PlayerRoundsHistory::GetLastRoundStats() const {
+    return Rounds.empty() ? nullptr : Rounds.back();
+}
+
+nlohmann::ordered_json PlayerRoundsHistory::ToJson() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["Name"] = Name;
+    j["Position"] = static_cast<int>(Position);
+    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
+    for (const auto& r : Rounds) {
+        rounds.push_back(r ? r->ToJson() : nlohmann::ordered_json(nullptr));
+    }
+    j["Rounds"] = std::move(rounds);
+    return j;
+}
+
+std::optional<PlayerRoundsHistory> PlayerRoundsHistory::FromJson(const nlohmann::json& object,
+                                                                 std::string& why) {
+    RecordReader r(object, "seat history");
+    PlayerRoundsHistory h;
+    r.Read("Name", h.Name);
+    int position = -1;
+    r.Read("Position", position);
+    if (r.Ok() && (position < 0 || position >= kSeatCount)) {
+        r.Fail("has no valid seat");
+    }
+    h.Position = static_cast<PlayerPosition>(position);
+    if (const nlohmann::json* rounds = r.Member("Rounds")) {
+        if (!rounds->is_array()) {
+            r.Fail("Rounds is not a list");
+        } else {
+            for (const nlohmann::json& entry : *rounds) {
+                std::string inner;
+                std::optional<PlayerData> d = PlayerData::FromJson(entry, inner);
+                if (!d) {
+                    r.FailWith(std::string(ToString(h.Position)) + ": " + inner);
+                    break;
+                }
+                h.Rounds.push_back(std::make_shared<PlayerData>(std::move(*d)));
+            }
+        }
+    }
+    if (!r.Ok()) {
+        why = r.Why();
+        return std::nullopt;
+    }
+    return h;
+}
+
+} // namespace hearts

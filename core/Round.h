@@ -1,0 +1,60 @@
+#pragma once
+// One hand: the deal (or the stored hands of a resumed hand), the passing of the hand's number, the
+// thirteen tricks from the holder of the two of clubs, and the scoring of every trick as it is taken.
+//
+// The hand's state (Round::Data) and each seat's record are shared with the match record and updated
+// in place, so a save at any moment holds the state after the last completed step. A Round lives for
+// one hand, inside the match controller's frame task that runs PlayRound.
+
+#include "core/Deck.h"
+#include "core/Player.h"
+#include "core/RoundData.h"
+#include "core/RoundSettings.h"
+#include "core/Trick.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+
+#include <functional>
+#include <memory>
+
+namespace hearts {
+
+class Round {
+public:
+    using Data = RoundData;
+    using Settings = RoundSettings;
+    using Continuation = std::function<void()>;
+
+    // A moon shot was scored; the round goes on once the continuation has been called.
+    static inline engine::Event<Continuation> shootTheMoonEvent;
+
+    static constexpr float kTrickOnTableTime = 0.75f;
+
+    Round(Players players, engine::Ref<Deck> deck, int currentRoundIndex, std::shared_ptr<Data> data,
+          Settings settings);
+
+    engine::Task PlayRound();
+    engine::Task DealCards();
+    // Seat of the first player, in seat order, holding the two of clubs; throws
+    // std::invalid_argument("No player has the Two of Clubs") when none does.
+    int TwoOfClubsPosition() const;
+    const std::shared_ptr<Data>& GetData() const { return data; }
+    const Settings& GetSettings() const { return settings; }
+    int CurrentRoundIndex() const { return currentRoundIndex; }
+    // Sets IsShotTheMoon and answers true when some seat holds all 13 hearts and the queen of spades.
+    bool ShootTheMoon();
+
+private:
+    int GetScore(const Card& c) const;
+    engine::Task PassCards(int currendRoundIndex);
+    void UpdatePlayersCardsData();
+    std::vector<Player*> LivePlayers() const;
+
+    Players players;
+    engine::Ref<Deck> deck;
+    std::shared_ptr<Data> data;
+    Settings settings;
+    int currentRoundIndex = 1;
+};
+
+} // namespace hearts
