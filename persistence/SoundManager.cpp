@@ -28,10 +28,16 @@ const std::filesystem::path& SoundManager::DefaultClipsFolder() {
 
 std::vector<SoundManager::SoundInfo> SoundManager::BuildSoundTable(const std::filesystem::path& folder) {
     std::vector<SoundInfo> table;
-    table.reserve(kSoundEvents.size());
-    for (std::string_view event : kSoundEvents) {
+    table.reserve(kSoundEvents.size() + 1);
+    std::vector<std::string_view> names(kSoundEvents.begin(), kSoundEvents.end());
+    names.push_back(kMusicEvent);
+    for (std::string_view event : names) {
         SoundInfo row;
         row.soundEvent = std::string(event);
+        if (event == kMusicEvent) {
+            row.type = SoundType::Music;
+            row.playAndLoopOnStart = true;
+        }
         std::filesystem::path file = folder / (row.soundEvent + ".wav");
         std::error_code ec;
         if (!folder.empty() && std::filesystem::is_regular_file(file, ec)) {

@@ -47,8 +47,11 @@ public:
         "show_pass_panel", "hearts_broken", "play_queen_spades", "play_jack_diamonds",
         "shoot_the_moon",  "round_end",     "game_win",          "game_lose"};
 
-    // The table: a sound effect per event, its clip "<folder>/<event>.wav". A missing file leaves
-    // that row silent, with one line in the debug log.
+    // The music track: a looping row started when music is switched on (SetSoundTypeOnOff).
+    static constexpr std::string_view kMusicEvent = "music";
+
+    // The table: a one-shot sound effect per event and the music row, each clip "<folder>/<name>.wav".
+    // A missing file leaves that row silent, with one line in the debug log.
     static std::vector<SoundInfo> BuildSoundTable(const std::filesystem::path& folder);
 
     // Where a service made on demand (with no table set) finds its clips; set once by the app.
