@@ -33,7 +33,6 @@ void Hearts::Start() {
         InitWithDefaults();
     }
     // A listener of an earlier controller goes with it (it was added with its owner).
-    Player::onNameChanged.RemoveOwner(this);
     Player::onNameChanged.Add(
         this, [this](PlayerPosition p, const std::string& name) { OnPlayerNameChanged(p, name); });
     isReloaded = false;

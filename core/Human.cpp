@@ -22,25 +22,33 @@ int Human::MaxSelectedCardsCount() const {
 
 void Human::OnEnable() {
     if (playPoint) {
-        playPoint->clicked.Add(this, [this] { OnPlayAreaClicked(); });
+        playPointListener = playPoint->clicked.Add(this, [this] { OnPlayAreaClicked(); });
     }
 }
 
 void Human::OnDisable() {
     if (playPoint) {
-        playPoint->clicked.RemoveOwner(this);
+        playPoint->clicked.Remove(playPointListener);
     }
 }
 
 void Human::AddCard(Card& c) {
-    c.clicked.RemoveOwner(this);
-    c.clicked.Add(this, [this](Card* card) { OnCardClicked(card); });
+    StopListening(c);
+    cardListeners[&c] = c.clicked.Add(this, [this](Card* card) { OnCardClicked(card); });
     Player::AddCard(c);
 }
 
 bool Human::RemoveCard(Card& c) {
-    c.clicked.RemoveOwner(this);
+    StopListening(c);
     return Player::RemoveCard(c);
+}
+
+void Human::StopListening(Card& c) {
+    auto it = cardListeners.find(&c);
+    if (it != cardListeners.end()) {
+        c.clicked.Remove(it->second);
+        cardListeners.erase(it);
+    }
 }
 
 void Human::ResetCurrentAction() {

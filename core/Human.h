@@ -8,6 +8,8 @@
 
 #include "core/Player.h"
 
+#include <map>
+
 namespace hearts {
 
 class Human : public Player {
@@ -58,8 +60,13 @@ private:
     bool IsSelected(const Card& c) const;
     bool InHand(const Card& c) const;
 
+    void StopListening(Card& c);
+
     bool isSelectingAllowed = false;
     ActionType currentAction = ActionType::None;
+    // Our listener on each card we hold, and on the play point (removed by id).
+    std::map<const Card*, engine::Event<Card*>::Id> cardListeners;
+    engine::Event<>::Id playPointListener = 0;
 };
 
 } // namespace hearts

@@ -20,12 +20,12 @@ void MatchEventsStandIn::OnEnable() {
             next();
         }
     };
-    Hearts::roundEndedEvent.Add(this, answerMatch);
-    Hearts::gameWinEvent.Add(this, answerMatch);
-    Hearts::gameLoseEvent.Add(this, answerMatch);
-    Trick::heartsBrokenEvent.Add(this, answer);
-    Round::shootTheMoonEvent.Add(this, answer);
-    Human::passCardsEvent.Add(this, [](Human* human, PassingCardsDirection) {
+    roundEndedId = Hearts::roundEndedEvent.Add(this, answerMatch);
+    gameWinId = Hearts::gameWinEvent.Add(this, answerMatch);
+    gameLoseId = Hearts::gameLoseEvent.Add(this, answerMatch);
+    heartsBrokenId = Trick::heartsBrokenEvent.Add(this, answer);
+    shootTheMoonId = Round::shootTheMoonEvent.Add(this, answer);
+    passCardsId = Human::passCardsEvent.Add(this, [](Human* human, PassingCardsDirection) {
         if (human) {
             human->SetIsSelectingAllowed(true);
         }
@@ -33,12 +33,12 @@ void MatchEventsStandIn::OnEnable() {
 }
 
 void MatchEventsStandIn::OnDisable() {
-    Hearts::roundEndedEvent.RemoveOwner(this);
-    Hearts::gameWinEvent.RemoveOwner(this);
-    Hearts::gameLoseEvent.RemoveOwner(this);
-    Trick::heartsBrokenEvent.RemoveOwner(this);
-    Round::shootTheMoonEvent.RemoveOwner(this);
-    Human::passCardsEvent.RemoveOwner(this);
+    Hearts::roundEndedEvent.Remove(roundEndedId);
+    Hearts::gameWinEvent.Remove(gameWinId);
+    Hearts::gameLoseEvent.Remove(gameLoseId);
+    Trick::heartsBrokenEvent.Remove(heartsBrokenId);
+    Round::shootTheMoonEvent.Remove(shootTheMoonId);
+    Human::passCardsEvent.Remove(passCardsId);
 }
 
 } // namespace hearts

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 
+#include <cstdint>
+
 namespace hearts {
 
 class MatchEventsStandIn : public engine::Component {
@@ -14,6 +16,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    using Id = std::uint64_t;
+    Id roundEndedId = 0, gameWinId = 0, gameLoseId = 0, heartsBrokenId = 0, shootTheMoonId = 0,
+       passCardsId = 0;
 };
 
 } // namespace hearts
