@@ -146,9 +146,9 @@ void SaveManager::Unregister(const ISaveable& saveable) {
     if (it == saveables.end()) {
         return;
     }
-    if (it->Live()) {
-        it->source->lastRecord = it->source->save();
-    }
+    // The saveable is calling, so it is still there (even in its own OnDestroy, when its handle
+    // already reads as gone).
+    it->source->lastRecord = it->source->save();
     // Kept as a record without an owner: it is written until someone registers under its id.
     it->identity = nullptr;
     it->token = std::make_shared<engine::LifeToken>(engine::LifeToken{false});

@@ -1,0 +1,154 @@
+// The save file with the real match controller: a headless table of four computer players is stopped
+// in the middle of a hand (a clean quit tears the world down, which writes the file) and started again.
+
+#include "PersistenceTestEnv.h"
+
+#include "core/Bot.h"
+#include "core/Deck.h"
+#include "core/Hand.h"
+#include "core/Hearts.h"
+#include "core/MarksPanelUIController.h"
+#include "core/MatchEventsStandIn.h"
+#include "core/PlayingCardAreaHandler.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "persistence/GameplaySettingsManager.h"
+#include "persistence/PersistenceServices.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SoundManager.h"
+#include "persistence/StatsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace hearts;
+using persistence_test::Env;
+
+// The objects of a game scene that matter here, built the way the scene builder does.
+Hearts* BuildTable(engine::World& world) {
+    engine::World::BuildScope scope(world);
+    engine::Object* services = world.CreateObject("Services");
+    services->AddComponent<SaveManager>();
+    services->AddComponent<GameplaySettingsManager>();
+    services->AddComponent<SoundManager>();
+
+    engine::Object* root = world.CreateUIObject("Table");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1080, 1920};
+    engine::Object* deckObject = world.CreateUIObject("Deck", root);
+    auto* deck = deckObject->AddComponent<Deck>();
+    for (int i = 0; i < kDeckSize; ++i) {
+        engine::Object* card = world.CreateUIObject("Card" + std::to_string(i), deckObject);
+        card->GetTransform().SetSize({150, 210});
+        world.CreateUIObject("Front", card)->AddComponent<engine::Image>();
+        world.CreateUIObject("Back", card)->AddComponent<engine::RawImage>();
+        card->AddComponent<Card>();
+    }
+    auto* hearts = world.CreateObject("Hearts", root)->AddComponent<Hearts>();
+    hearts->deck = deck;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto position = static_cast<PlayerPosition>(seat);
+        const std::string name(ToString(position));
+        engine::Object* seatObject = world.CreateUIObject(name, root);
+        engine::Object* handObject = world.CreateUIObject("Hand", seatObject);
+        handObject->GetTransform().SetSize({900, 220});
+        auto* hand = handObject->AddComponent<Hand>();
+        hand->canvasScaler = canvas;
+        engine::Object* point = world.CreateUIObject("PlayPoint", seatObject);
+        auto* area = point->AddComponent<PlayingCardAreaHandler>();
+        area->image = world.CreateUIObject("Highlight", point)->AddComponent<engine::Image>();
+        engine::Object* scoreObject = world.CreateUIObject("Score", seatObject);
+
+        auto* bot = seatObject->AddComponent<Bot>();
+        bot->position = position;
+        bot->hand = hand;
+        bot->discardPile = world.CreateUIObject("Pile", seatObject);
+        bot->playPoint = area;
+        bot->scoresText = scoreObject->AddComponent<engine::Text>();
+        bot->nameText = world.CreateUIObject("Name", seatObject)->AddComponent<engine::Text>();
+        bot->marksController =
+            world.CreateUIObject("Marks", seatObject)->AddComponent<MarksPanelUIController>();
+        bot->heartsContainer = scoreObject;
+        bot->defaultName = name + " player";
+        hearts->players[static_cast<std::size_t>(seat)] = bot;
+    }
+    world.CreateObject("StandIn", root)->AddComponent<MatchEventsStandIn>();
+    return hearts;
+}
+
+struct MatchRestartTest : ::testing::Test {
+    // Installed for longer than any world lives: teardown still asks for the settings record.
+    PersistenceServices services;
+    std::unique_ptr<ScopedGameServices> installed = services.Install();
+    Env env;
+    Hearts* hearts = nullptr;
+
+    MatchRestartTest() { hearts = BuildTable(*env.world); }
+
+    template <class Pred>
+    bool RunUntil(Pred done, double maxSeconds = 7200) {
+        const double end = env.world->GetClock().Time() + maxSeconds;
+        while (!done()) {
+            if (env.world->GetClock().Time() > end) {
+                return false;
+            }
+            env.world->Frame(0.05);
+        }
+        return true;
+    }
+
+    void Restart() {
+        env.Restart();
+        hearts = BuildTable(*env.world);
+        env.world->Frame(0.05); // the controller's first frame resumes the stored match
+    }
+
+    static std::vector<int> Totals(const HeartsData& data) {
+        std::vector<int> totals;
+        for (const PlayerRoundsHistory& h : data.PlayersRoundsStatsHistory) {
+            totals.push_back(h.Rounds.empty() ? 0 : h.Rounds.back()->TotalScore);
+        }
+        return totals;
+    }
+};
+
+TEST_F(MatchRestartTest, AMatchStoppedMidHandResumesThatHand) {
+    ASSERT_TRUE(RunUntil([&] {
+        return hearts->data && hearts->data->CurrendRoundIndex == 2 && hearts->data->RoundData &&
+               hearts->data->RoundData->TricksLeft == 8;
+    }));
+    const int handsPlayed = StatsManager::HandsPlayed();
+    const std::vector<int> totals = Totals(*hearts->data);
+    const std::string southName = hearts->data->PlayersRoundsStatsHistory.at(0).Name;
+
+    Restart();
+    ASSERT_TRUE(hearts->data);
+    EXPECT_EQ(hearts->data->CurrendRoundIndex, 2);
+    ASSERT_TRUE(hearts->data->RoundData);
+    EXPECT_EQ(hearts->data->RoundData->TricksLeft, 8);
+    EXPECT_EQ(hearts->data->PlayersRoundsStatsHistory.size(), 4u);
+    EXPECT_EQ(Totals(*hearts->data), totals);
+    EXPECT_EQ(hearts->data->PlayersRoundsStatsHistory.at(0).Name, southName);
+    EXPECT_EQ(StatsManager::HandsPlayed(), handsPlayed);
+    EXPECT_EQ(StatsManager::HandsPlayed(), 1); // the first hand, counted once
+
+    // And it plays on to the next hand.
+    ASSERT_TRUE(RunUntil([&] { return hearts->data->CurrendRoundIndex == 3; }));
+}
+
+TEST_F(MatchRestartTest, AMatchStoppedWhileItsResultIsShownStartsAnewAndCountsOnce) {
+    // Before the first frame, so the match takes it when it starts.
+    GameplaySettingsManager::Instance()->GetSettings().GameSettings().SetMatchScore(50);
+    ASSERT_TRUE(RunUntil([&] { return StatsManager::GamesPlayed() == 1; }));
+    EXPECT_EQ(hearts->data->CurrentState, HeartsStates::Reset); // the result is on its way
+
+    Restart();
+    EXPECT_EQ(StatsManager::GamesPlayed(), 1);
+    ASSERT_TRUE(hearts->data);
+    EXPECT_EQ(hearts->data->CurrendRoundIndex, 1);
+    EXPECT_EQ(StatsManager::GamesWon() + StatsManager::GamesLost(), 1);
+}
+
+} // namespace
