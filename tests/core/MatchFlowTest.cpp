@@ -1,4 +1,6 @@
 #include "MatchScene.h"
+#include "core/SessionLogger.h"
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -28,3 +30,4 @@ TEST(MatchFlow, WholeMatchPlaysHeadlessToTheWinnerAndStartsAnother) {
         },
         60, 0.25));
 }
+

@@ -16,7 +16,9 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -98,6 +100,14 @@ struct MemorySaves : ISaveRegistry {
         }
     }
 };
+
+inline std::vector<CardData> Cards(std::initializer_list<const char*> texts) {
+    std::vector<CardData> out;
+    for (const char* t : texts) {
+        out.push_back(*ParseCard(t));
+    }
+    return out;
+}
 
 // Starts frame tasks for tests that drive a round or a trick by hand.
 struct TaskHost : engine::Component {};
@@ -253,6 +263,34 @@ public:
         if (options_.withStandIn) {
             standIn = world.CreateObject("StandIn", root)->AddComponent<MatchEventsStandIn>();
         }
+    }
+
+    // Without the controller: creates the deck's cards and gives every seat an empty record.
+    void PrepareTable() {
+        deck->Create();
+        for (Player* p : seats) {
+            p->Init(nullptr, *deck);
+        }
+    }
+
+    // Takes these cards out of the deck into the seat's hand (face shown for South).
+    void GiveCards(int seat, const std::vector<CardData>& cards) {
+        Player* p = seats[static_cast<std::size_t>(seat)];
+        for (const CardData& value : cards) {
+            auto it = std::find_if(deck->deck.begin(), deck->deck.end(),
+                                   [&](const CardRef& c) { return c && c->GetData() == value; });
+            if (it == deck->deck.end()) {
+                throw std::logic_error("card not in the deck: " + value.ToString());
+            }
+            Card* card = it->Get();
+            deck->deck.erase(it);
+            card->GetObject().SetActive(true);
+            card->ShowFace(p->IsCardsOpen());
+            card->GetObject().SetParent(&p->hand->GetObject(), true);
+            p->AddCard(*card);
+        }
+        p->UpdateHandCardsPositions();
+        p->UpdateCardsData();
     }
 
     Players PlayerRefs() const {
