@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include "app/MatchReporter.h"
+#include "core/FileRemoteSettings.h"
+#include "core/SessionLogger.h"
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
@@ -10,6 +13,9 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "persistence/GameplaySettingsManager.h"
+#include "persistence/PersistenceServices.h"
+#include "scenes/MintScene.h"
 
 #include <memory>
 #include <string>
@@ -51,16 +57,32 @@ int App::Run() {
     ScopedPreferenceStore activePrefs(prefs);
     InstallQuitSignalHandlers();
 
+    if (!options_.difficulty.empty()) {
+        GameplaySettingsManager::SetDifficulty(options_.difficulty == "easy"   ? DifficultyLevel::Easy
+                                               : options_.difficulty == "hard" ? DifficultyLevel::Hard
+                                                                               : DifficultyLevel::Normal);
+    }
+    FileRemoteSettings remote(options_.remoteConfig.empty() ? DataFolder::file("remote-config.json")
+                                                            : std::filesystem::path(options_.remoteConfig));
+    PersistenceServices persistence;
+    auto installed = persistence.Install();
+    IRemoteSettings* previousRemote = GameServices::SetRemoteSettings(&remote);
+    MatchReporter reporter(options_.headless ? stdout : nullptr);
+
     std::unique_ptr<Platform> platform = std::make_unique<HeadlessPlatform>();
     int status = 0;
     {
         World world;
         world.Scenes().Register("Empty", [](World& w) { w.CreateObject("Empty"); });
+        MintSceneOptions mint;
+        mint.assetDir = HEARTS_ASSET_DIR;
+        mint.autoplay = options_.autoplay;
+        RegisterMintScene(world.Scenes(), mint);
         Object* keeper = world.CreateObject("App");
         world.DontDestroyOnLoad(keeper);
         keeper->AddComponent<PrefsFlusher>();
 
-        std::string first = options_.scene.empty() ? "Empty" : options_.scene;
+        std::string first = options_.scene.empty() ? "Mint" : options_.scene;
         if (!world.Scenes().Has(first)) {
             Log::error("no scene named " + first);
             return 1;
@@ -70,6 +92,9 @@ int App::Run() {
         LoopLimits limits;
         limits.maxFrames = options_.frames;
         limits.maxGameSeconds = options_.seconds;
+        if (options_.matches > 0) {
+            limits.stop = [&] { return reporter.Finished() >= options_.matches; };
+        }
         if (options_.headless && limits.maxFrames < 0 && limits.maxGameSeconds < 0 && options_.matches < 0) {
             limits.maxFrames = 1; // a headless run with nothing to wait for draws one frame and stops
         }
@@ -78,6 +103,12 @@ int App::Run() {
             status = 1;
         }
         world.Teardown();
+    }
+    GameServices::SetRemoteSettings(previousRemote);
+    installed.reset();
+    if (!options_.sessionLog.empty() && !SessionLogger::WriteToFile(options_.sessionLog)) {
+        Log::error("could not write the session log to " + options_.sessionLog);
+        status = 1;
     }
     prefs.Save();
     Log::info("hearts stopped");

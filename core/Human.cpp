@@ -77,8 +77,9 @@ engine::Task Human::ChoosePassingCards(PassingCardsDirection direction, PassCall
     }
 }
 
-engine::Task Human::ChoosePlayCard(std::vector<CardRef>, PlayCallback callback) {
+engine::Task Human::ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) {
     ResetCurrentAction();
+    currentTrick = std::move(trickCards);
     isSelectingAllowed = true;
     currentAction = ActionType::Playing;
     co_await WaitForSubmission();

@@ -35,6 +35,10 @@ public:
     ActionType CurrentAction() const { return currentAction; }
     // 1 while Playing, 3 while Passing, 0 otherwise.
     int MaxSelectedCardsCount() const;
+    // The cards already on the table in the trick South is asked to play to, led card first (empty
+    // while South leads); kept from the play request until the next one.
+    const std::vector<CardRef>& CurrentTrick() const { return currentTrick; }
+    bool IsSelected(const Card& c) const;
 
     void AddCard(Card& c) override;
     bool RemoveCard(Card& c) override;
@@ -57,13 +61,13 @@ private:
     void ResetCurrentAction();
     engine::Task WaitForSubmission();
     engine::Task ExpandLegalCards();
-    bool IsSelected(const Card& c) const;
     bool InHand(const Card& c) const;
 
     void StopListening(Card& c);
 
     bool isSelectingAllowed = false;
     ActionType currentAction = ActionType::None;
+    std::vector<CardRef> currentTrick;
     // Our listener on each card we hold, and on the play point (removed by id).
     std::map<const Card*, engine::Event<Card*>::Id> cardListeners;
     engine::Event<>::Id playPointListener = 0;

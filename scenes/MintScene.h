@@ -1,0 +1,33 @@
+#pragma once
+// The game scene "Mint": the table (felt, deck with its 52 cards, the four seats with their hands,
+// play points, discard piles, names, scores and mark badges), the match controller, and the panels.
+//
+// Everything here is scene data: the places and sizes of each layout, the art, and the references
+// between components, set as the editor would set them. The builder runs inside the scene's build
+// scope, so every component is awoken only after all fields are set.
+
+#include "scenes/MintPanels.h"
+
+#include <filesystem>
+
+namespace engine {
+class SceneManager;
+class World;
+} // namespace engine
+
+namespace hearts {
+
+struct MintSceneOptions {
+    std::filesystem::path assetDir; // the generated pictures and sounds
+    bool withPanels = true;         // false: a stand-in answers the match's events (tests)
+    bool autoplay = false;          // South is played by the AutoplayDriver
+};
+
+// Builds the scene into `world` (call from a scene builder). The layout follows the screen: portrait
+// screens get the phone table, landscape ones the tablet table.
+void BuildMintScene(engine::World& world, const MintSceneOptions& options);
+
+// Registers "Mint" with these options.
+void RegisterMintScene(engine::SceneManager& scenes, const MintSceneOptions& options);
+
+} // namespace hearts
