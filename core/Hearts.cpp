@@ -156,7 +156,8 @@ engine::Task Hearts::RaiseAndWait(MatchEvent& event) {
     auto answered = std::make_shared<bool>(false);
     event.Invoke(data, [answered] { *answered = true; });
     if (!*answered) {
-        co_await engine::WaitUntil([answered] { return *answered; });
+        engine::WaitAwaiter wait = engine::WaitUntil([answered] { return *answered; });
+        co_await wait;
     }
 }
 
@@ -253,7 +254,8 @@ engine::Task Hearts::GetWinner() {
     }
     highestScore = 0;
     if (raised && !*answered) {
-        co_await engine::WaitUntil([answered] { return *answered; });
+        engine::WaitAwaiter wait = engine::WaitUntil([answered] { return *answered; });
+        co_await wait;
     }
 }
 

@@ -60,7 +60,8 @@ void Human::ResetCurrentAction() {
 
 engine::Task Human::WaitForSubmission() {
     if (!isCardsSubmited) {
-        co_await engine::WaitUntil([this] { return isCardsSubmited; });
+        engine::WaitAwaiter wait = engine::WaitUntil([this] { return isCardsSubmited; });
+        co_await wait;
     }
 }
 

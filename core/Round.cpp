@@ -110,25 +110,27 @@ engine::Task Round::PassCards(int currendRoundIndex) {
     for (int i = 0; i < kSeatCount; ++i) {
         Player* passer = seats[static_cast<std::size_t>(i)];
         const int receiver = PassReceiver(i, *direction);
-        co_await passer->ChoosePassingCards(
-            *direction, [&, passer, receiver](const std::vector<CardRef>& cards) {
-                // Three distinct cards of the passer's own hand, or the choice is not taken.
-                CardSet chosen;
-                for (const CardRef& c : cards) {
-                    if (c && passer->hand->IndexOf(*c) >= 0) {
-                        chosen.Add(c->GetData());
-                    }
+        // Callbacks are named before the wait: GCC 12 mishandles lambda temporaries inside a
+        // co_await expression.
+        Player::PassCallback take = [&, passer, receiver](const std::vector<CardRef>& cards) {
+            // Three distinct cards of the passer's own hand, or the choice is not taken.
+            CardSet chosen;
+            for (const CardRef& c : cards) {
+                if (c && passer->hand->IndexOf(*c) >= 0) {
+                    chosen.Add(c->GetData());
                 }
-                if (chosen.Size() != 3 || cards.size() != 3) {
-                    engine::Log::error(std::string(ToString(passer->Position())) +
-                                       " did not choose three cards to pass");
-                    return;
-                }
-                for (const CardRef& c : cards) {
-                    passer->RemoveCard(*c);
-                    received[static_cast<std::size_t>(receiver)].push_back(c);
-                }
-            });
+            }
+            if (chosen.Size() != 3 || cards.size() != 3) {
+                engine::Log::error(std::string(ToString(passer->Position())) +
+                                   " did not choose three cards to pass");
+                return;
+            }
+            for (const CardRef& c : cards) {
+                passer->RemoveCard(*c);
+                received[static_cast<std::size_t>(receiver)].push_back(c);
+            }
+        };
+        co_await passer->ChoosePassingCards(*direction, take);
         if (received[static_cast<std::size_t>(receiver)].empty()) {
             // No valid choice came back: the passer's three lowest cards by the computer's rule go.
             engine::Log::warning("passing the default three cards for " +
@@ -278,7 +280,8 @@ engine::Task Round::PlayRound() {
                 auto finished = std::make_shared<bool>(false);
                 shootTheMoonEvent.Invoke([finished] { *finished = true; });
                 if (!*finished) {
-                    co_await engine::WaitUntil([finished] { return *finished; });
+                    engine::WaitAwaiter wait = engine::WaitUntil([finished] { return *finished; });
+                    co_await wait;
                 }
             }
         }

@@ -51,7 +51,8 @@ engine::Task Trick::PlayTrick() {
         co_await player->DisableNotLegalCards();
 
         Card* chosen = nullptr;
-        co_await player->ChoosePlayCard(trickCards, [&chosen](Card* c) { chosen = c; });
+        Player::PlayCallback choose = [&chosen](Card* c) { chosen = c; };
+        co_await player->ChoosePlayCard(trickCards, choose);
         // A player must answer with one of its legal cards; anything else would corrupt the hand, so
         // the first legal card is played instead.
         if (chosen == nullptr || !player->IsLegal(*chosen)) {
@@ -86,7 +87,8 @@ engine::Task Trick::BrokeHearts() {
         heartsBrokenEvent.Invoke([finished] { *finished = true; });
         // Nobody listening means nobody can answer: then the trick does not wait.
         if (!*finished) {
-            co_await engine::WaitUntil([finished] { return *finished; });
+            engine::WaitAwaiter wait = engine::WaitUntil([finished] { return *finished; });
+            co_await wait;
         }
     }
 }
