@@ -202,3 +202,149 @@ TEST_F(TableFixture, PassingFollowsTheHandNumber) {
         }
     }
 }
+
+namespace {
+
+struct ScoringCase {
+    const char* name;
+    std::array<const char*, kSeatCount> cards; // one card per seat
+    int leader;
+    bool jackRule;
+    bool moonRule;
+    std::array<PlayerData, kSeatCount> before; // records before the trick
+    int winner;
+    std::array<int, kSeatCount> scores;
+    int winnerHearts;
+    int winnerMarks;
+};
+
+PlayerData With(int score, int hearts, bool queen = false, int marks = 0) {
+    PlayerData d;
+    d.Score = score;
+    d.HeartsCollected = hearts;
+    d.QueenOfSpadesCollected = queen;
+    d.Marks = marks;
+    return d;
+}
+
+} // namespace
+
+TEST_F(TableFixture, LastTrickScoringTable) {
+    const int Q = static_cast<int>(Marks::QUEEN_OF_SPADES);
+    const int J = static_cast<int>(Marks::JACK_OF_DIAMONDS);
+    const int M = static_cast<int>(Marks::MOON_SHOT);
+    const std::vector<ScoringCase> cases = {
+        {"queen and two hearts", {"SA", "SQ", "H2", "H3"}, 0, false, true, {}, 0, {15, 0, 0, 0}, 2, Q},
+        {"jack and a heart, rule on", {"D3", "D2", "DJ", "H4"}, 1, true, true, {}, 2, {0, 0, -9, 0}, 1, J},
+        {"jack, rule off", {"D3", "D2", "DJ", "H4"}, 1, false, true, {}, 2, {0, 0, 1, 0}, 1, 0},
+        {"moon shot",
+         {"C2", "C3", "C4", "HA"},
+         3,
+         false,
+         true,
+         {With(0, 0), With(0, 0), With(0, 0), With(25, 12, true, Q)},
+         3,
+         {26, 26, 26, 0},
+         13,
+         Q | M},
+        {"moon shot over an earlier jack",
+         {"C2", "C3", "C4", "HA"},
+         3,
+         true,
+         true,
+         {With(0, 0), With(-10, 0, false, J), With(0, 0), With(25, 12, true, Q)},
+         3,
+         {26, 26, 26, 0},
+         13,
+         Q | M},
+        {"moon rule off",
+         {"C2", "C3", "C4", "HA"},
+         3,
+         false,
+         false,
+         {With(0, 0), With(0, 0), With(0, 0), With(25, 12, true, Q)},
+         3,
+         {0, 0, 0, 26},
+         13,
+         Q},
+    };
+    for (const ScoringCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.stats = RecordingStats{};
+        scene.sound.played.clear();
+        std::array<std::vector<CardData>, kSeatCount> hands;
+        for (int s = 0; s < kSeatCount; ++s) {
+            auto* p = scene.seats[static_cast<std::size_t>(s)];
+            p->data = std::make_shared<PlayerData>(c.before[static_cast<std::size_t>(s)]);
+            hands[static_cast<std::size_t>(s)] = {*ParseCard(c.cards[static_cast<std::size_t>(s)])};
+        }
+        StoreHands(hands);
+        RoundData state;
+        state.TricksLeft = 1;
+        state.PrevTrickWinner = c.leader;
+        state.IsCardsPassed = true;
+        state.IsHeartsBroken = true;
+        RoundSettings settings{c.jackRule, c.moonRule, true};
+        auto round = PlayRound(13, state, settings);
+        EXPECT_EQ(round->GetData()->PrevTrickWinner, c.winner);
+        for (int s = 0; s < kSeatCount; ++s) {
+            EXPECT_EQ(Record(s).Score, c.scores[static_cast<std::size_t>(s)]) << "seat " << s;
+            EXPECT_TRUE(Record(s).CardsData.empty());
+        }
+        EXPECT_EQ(Record(c.winner).HeartsCollected, c.winnerHearts);
+        EXPECT_EQ(Record(c.winner).Marks, c.winnerMarks);
+        const bool moon = (c.winnerMarks & M) != 0;
+        EXPECT_EQ(round->GetData()->IsShotTheMoon, moon);
+        EXPECT_EQ(scene.stats.Count("ShootTheMoon"), moon ? 1 : 0);
+        EXPECT_EQ(scene.sound.Count("shoot_the_moon"), moon ? 1 : 0);
+        EXPECT_EQ(scene.sound.Count("play_jack_diamonds"), (c.winnerMarks & J) ? 1 : 0);
+        // The four cards went back to the deck.
+        EXPECT_EQ(scene.deck->Size(), 52);
+        for (Player* p : scene.seats) {
+            p->ResetViewData();
+        }
+    }
+}
+
+TEST_F(TableFixture, QueenStatisticsCountForSouthAndForTheOthers) {
+    // South (a computer seat in this fixture) takes the queen, then West does.
+    for (int winner : {0, 1}) {
+        std::array<std::vector<CardData>, kSeatCount> hands;
+        for (int s = 0; s < kSeatCount; ++s) {
+            scene.seats[static_cast<std::size_t>(s)]->ClearData();
+            hands[static_cast<std::size_t>(s)] = {s == winner ? *ParseCard("SA") : *ParseCard(s == 2 ? "SQ" : (s == 3 ? "S3" : "S4"))};
+        }
+        StoreHands(hands);
+        RoundData state;
+        state.TricksLeft = 1;
+        state.PrevTrickWinner = 2;
+        state.IsCardsPassed = true;
+        PlayRound(13, state, RoundSettings{false, true, true});
+    }
+    EXPECT_EQ(scene.stats.Count("CollectedQueenOfSpades"), 1);
+    EXPECT_EQ(scene.stats.Count("GaveUpQueenOfSpades"), 1);
+}
+
+TEST_F(TableFixture, ResumedHandStartsAtItsTrickWithTheStoredLeader) {
+    // Nine tricks left, North to lead: the hand goes on at trick 5 without a new deal.
+    const Hands deal = DealFromSeed(3);
+    std::array<std::vector<CardData>, kSeatCount> hands;
+    for (int s = 0; s < kSeatCount; ++s) {
+        auto all = deal[static_cast<std::size_t>(s)].ToVector();
+        hands[static_cast<std::size_t>(s)] = std::vector<CardData>(all.begin() + 4, all.end());
+    }
+    StoreHands(hands);
+    RoundData state;
+    state.TricksLeft = 9;
+    state.PrevTrickWinner = 2;
+    state.IsCardsPassed = true;
+    auto round = PlayRound(2, state, RoundSettings{false, true, true});
+    const std::string log = Log();
+    EXPECT_EQ(log.find("\nT:[1]"), std::string::npos);
+    EXPECT_NE(log.find("\nT:[5]\n\nPLAYER:[North]\n"), std::string::npos);
+    EXPECT_NE(log.find("\nT:[13]\n"), std::string::npos);
+    EXPECT_EQ(scene.sound.Count("pass_cards"), 1 + 9); // the deal and one per collected trick
+    EXPECT_EQ(round->GetData()->TricksLeft, 0);
+    // Cards played before the save stayed in the deck; all 52 are back now.
+    EXPECT_EQ(scene.deck->Size(), 52);
+}
