@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace hearts;
@@ -149,6 +151,58 @@ TEST_F(MatchRestartTest, AMatchStoppedWhileItsResultIsShownStartsAnewAndCountsOn
     ASSERT_TRUE(hearts->data);
     EXPECT_EQ(hearts->data->CurrendRoundIndex, 1);
     EXPECT_EQ(StatsManager::GamesWon() + StatsManager::GamesLost(), 1);
+}
+
+// Damaged versions of a real stored match; each must start a new match.
+struct Damage {
+    const char* name;
+    std::function<void(nlohmann::json& match)> apply;
+};
+
+TEST_F(MatchRestartTest, ADamagedStoredMatchStartsANewOneAndTheNextWriteIsGood) {
+    ASSERT_TRUE(RunUntil([&] {
+        return hearts->data && hearts->data->CurrendRoundIndex == 2 && hearts->data->RoundData &&
+               hearts->data->RoundData->TricksLeft == 10;
+    }));
+    env.Restart(); // writes the file
+    const nlohmann::json good = nlohmann::json::parse(persistence_test::ReadText(env.SavePath()));
+    ASSERT_TRUE(good["data"]["gamestate_data"].is_object());
+
+    const Damage cases[] = {
+        {"a seat missing", [](nlohmann::json& m) { m["PlayersRoundsStatsHistory"].erase(3); }},
+        {"a card held twice",
+         [](nlohmann::json& m) {
+             auto& rounds = m["PlayersRoundsStatsHistory"][1]["Rounds"];
+             rounds.back()["CardsData"][0] =
+                 m["PlayersRoundsStatsHistory"][0]["Rounds"].back()["CardsData"][0];
+         }},
+        {"a card outside the deck",
+         [](nlohmann::json& m) {
+             m["PlayersRoundsStatsHistory"][0]["Rounds"].back()["CardsData"][0]["Rank"] = 15;
+         }},
+        {"hands that do not fit the tricks left",
+         [](nlohmann::json& m) { m["RoundData"]["TricksLeft"] = 3; }},
+        {"a leader outside the table", [](nlohmann::json& m) { m["RoundData"]["PrevTrickWinner"] = 7; }},
+        {"a state that does not exist", [](nlohmann::json& m) { m["CurrentState"] = 42; }},
+        {"a huge hand number", [](nlohmann::json& m) { m["CurrendRoundIndex"] = 1e12; }},
+        {"the history of the wrong type", [](nlohmann::json& m) { m["PlayersRoundsStatsHistory"] = "none"; }},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json file = good;
+        c.apply(file["data"]["gamestate_data"]);
+        persistence_test::WriteText(env.SavePath(), file.dump());
+        Restart();
+        ASSERT_TRUE(hearts->data);
+        EXPECT_EQ(hearts->data->CurrendRoundIndex, 1);
+        EXPECT_FALSE(hearts->data->RoundData && hearts->data->RoundData->TricksLeft < 13);
+
+        env.Restart(); // the next write
+        std::string why;
+        const nlohmann::json written = nlohmann::json::parse(persistence_test::ReadText(env.SavePath()));
+        EXPECT_TRUE(HeartsData::FromJson(written["data"]["gamestate_data"], why).has_value()) << why;
+        hearts = BuildTable(*env.world);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/GlobalSettingsManager.h"
 #include "persistence/LaunchCounter.h"
+#include "persistence/LocalSingletonsRemover.h"
 #include "persistence/SaveManager.h"
 #include "persistence/TypesExtensions.h"
 
@@ -90,6 +91,19 @@ TEST_F(SettingsStoresTest, HoldersOfTheRecordSeeTheStoredValuesAndTheirChangesAr
     ASSERT_TRUE(hearts::SaveManager::Instance()->Save());
     env.Restart();
     EXPECT_TRUE(Live().SoundSettings().isSoundEffectsOn);
+}
+
+TEST_F(SettingsStoresTest, ADesignSwitchWritesTheFileAndTheNewServicesReadItAgain) {
+    Live().GameSettings().SetMatchScore(50);
+    hearts::LocalSingletonsRemover::Instance()->Clear();
+    env.Frame(); // the scene-local services go at the end of the frame; the save manager writes
+    EXPECT_EQ(GameplaySettingsManager::Existing(), nullptr);
+    EXPECT_EQ(hearts::SaveManager::Existing(), nullptr);
+
+    // The new design's scene places its own services.
+    auto* fresh = env.world->CreateObject("services")->AddComponent<GameplaySettingsManager>();
+    EXPECT_EQ(GameplaySettingsManager::Instance(), fresh);
+    EXPECT_EQ(Live().GameSettings().MatchScore(), 50);
 }
 
 TEST_F(SettingsStoresTest, DifficultyFromTheCommandLineOverridesTheStoredOneAndIsKept) {
