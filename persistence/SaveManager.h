@@ -15,8 +15,8 @@
 // Lifetime of saveables: a saveable that is an engine component is held by a weak handle and watched
 // by a small helper component on its object; when the saveable goes away (a scene reload, teardown)
 // its last record is taken just before, so a write after that still stores it until a new saveable
-// registers under the same SaveId. Records of the file whose SaveId no saveable has registered yet are
-// written back unchanged, so a run that never reached the game scene keeps the stored match.
+// registers under the same SaveId. Records of the file that no saveable gave in this run are written
+// back unchanged, so a run that never reached the game scene keeps the stored match.
 
 #include "persistence/ILocalSingleton.h"
 #include "persistence/Singleton.h"
