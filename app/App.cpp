@@ -17,6 +17,7 @@
 #include "persistence/PersistenceServices.h"
 #include "scenes/MintScene.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,30 @@ namespace hearts {
 
 namespace {
 
-// Keeps the preference store on disk once a frame (coalesced: only when something changed).
+// Keeps the preference store on disk: at most once a second of wall time, and only when something
+// changed (each save is a synced atomic replace). Pause and quit save at once, so a kill loses at most
+// the last second's changes and a clean stop loses nothing.
 class PrefsFlusher : public engine::Component {
 protected:
-    void LateUpdate() override { engine::PreferenceStore::active().Save(); }
+    void Awake() override {
+        engine::Application::OnPause().Add(this, [](bool paused) {
+            if (paused) {
+                engine::PreferenceStore::active().Save();
+            }
+        });
+    }
+    void LateUpdate() override {
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastSave_ >= std::chrono::seconds(1) &&
+            engine::PreferenceStore::active().HasUnsavedChanges()) {
+            engine::PreferenceStore::active().Save();
+            lastSave_ = now;
+        }
+    }
+    void OnDestroy() override { engine::PreferenceStore::active().Save(); }
+
+private:
+    std::chrono::steady_clock::time_point lastSave_{};
 };
 
 } // namespace

@@ -25,6 +25,7 @@ namespace hearts {
 
 class Card : public engine::Component, public engine::IPointerClickHandler {
 public:
+    static constexpr bool kNoFrameCalls = true; // cards are moved by others; they never update
     using Data = CardData;
 
     Data data;

@@ -10,6 +10,9 @@
 //   OnDisable  each time it stops being enabled and active (also before OnDestroy)
 //   OnDestroy  once, when the end of the frame releases it (only if it was awoken)
 // Frame tasks started by a component are stopped when it is destroyed or its object deactivated.
+//
+// A class that never needs Update/LateUpdate (pictures, labels, cards: most components of a scene)
+// declares `static constexpr bool kNoFrameCalls = true;` and the world leaves it out of the frame loop.
 
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -59,6 +62,8 @@ private:
     bool awoken_ = false;
     bool live_ = false; // OnEnable has run and OnDisable has not
     bool started_ = false;
+    bool startQueued_ = false;
+    bool frameCalls_ = true;
     bool pendingDestroy_ = false;
 };
 

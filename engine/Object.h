@@ -89,6 +89,9 @@ T* Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (requires { T::kNoFrameCalls; }) {
+        raw->frameCalls_ = !T::kNoFrameCalls;
+    }
     AttachComponent(std::move(c));
     return raw;
 }

@@ -9,28 +9,48 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Rect Transform::ParentRect() const {
-    Transform* p = Parent();
-    if (!p || !p->isRect_) {
-        return {};
-    }
-    return p->GetRect();
-}
+namespace {
+constexpr int kMaxDepth = 128; // deeper trees fall back to a zero-sized parent rectangle
+} // namespace
 
-Vec2 Transform::AnchorReference() const {
-    Rect pr = ParentRect();
-    Vec2 boxMin = pr.Min() + anchorMin_ * pr.Size();
-    Vec2 boxMax = pr.Min() + anchorMax_ * pr.Size();
-    return boxMin + (boxMax - boxMin) * pivot_;
-}
-
-Rect Transform::GetRect() const {
+Rect Transform::RectIn(const Rect& parentRect) const {
     if (!isRect_) {
         return {};
     }
-    Rect pr = ParentRect();
-    Vec2 size = (anchorMax_ - anchorMin_) * pr.Size() + sizeDelta_;
+    Vec2 size = (anchorMax_ - anchorMin_) * parentRect.Size() + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec3 Transform::LocalPositionIn(const Rect& parentRect) const {
+    if (!isRect_) {
+        return localPosition_;
+    }
+    Vec2 boxMin = parentRect.Min() + anchorMin_ * parentRect.Size();
+    Vec2 boxMax = parentRect.Min() + anchorMax_ * parentRect.Size();
+    Vec2 p = boxMin + (boxMax - boxMin) * pivot_ + anchoredPosition_;
+    return {p.x, p.y, localZ_};
+}
+
+Rect Transform::ParentRect() const {
+    // Sizes flow down from the outermost rectangle ancestor: walk up once, then compute downwards.
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* p = Parent(); p && p->isRect_ && n < kMaxDepth; p = p->Parent()) {
+        chain[n++] = p;
+    }
+    Rect r{};
+    for (int i = n - 1; i >= 0; --i) {
+        r = chain[i]->RectIn(r);
+    }
+    return r;
+}
+
+Vec2 Transform::AnchorReference() const {
+    return LocalPositionIn(ParentRect()).xy() - anchoredPosition_;
+}
+
+Rect Transform::GetRect() const {
+    return isRect_ ? RectIn(ParentRect()) : Rect{};
 }
 
 void Transform::SetSize(Vec2 size) {
@@ -48,11 +68,7 @@ void Transform::Stretch(float left, float bottom, float right, float top) {
 }
 
 Vec3 Transform::LocalPosition() const {
-    if (!isRect_) {
-        return localPosition_;
-    }
-    Vec2 p = AnchorReference() + anchoredPosition_;
-    return {p.x, p.y, localZ_};
+    return isRect_ ? LocalPositionIn(ParentRect()) : localPosition_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -65,9 +81,20 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 Mat4 Transform::LocalToWorld() const {
-    Mat4 local = LocalMatrix();
-    Transform* p = Parent();
-    return p ? p->LocalToWorld() * local : local;
+    // One walk up, then matrices and rectangles together from the root down.
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* t = this; t && n < kMaxDepth; t = t->Parent()) {
+        chain[n++] = t;
+    }
+    Mat4 m;
+    Rect parentRect{}; // a plain (non-rectangle) object has an empty rectangle
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform* t = chain[i];
+        m = m * Mat4::TRS(t->LocalPositionIn(parentRect), t->localRotation_, t->localScale_);
+        parentRect = t->RectIn(parentRect);
+    }
+    return m;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -76,8 +103,11 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quat Transform::Rotation() const {
-    Transform* p = Parent();
-    return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+    Quat q = localRotation_;
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        q = p->localRotation_ * q;
+    }
+    return q;
 }
 
 void Transform::SetRotation(Quat world) {
@@ -86,8 +116,11 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::LossyScale() const {
-    Transform* p = Parent();
-    return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+    Vec3 s = localScale_;
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        s = Vec3::Scale(p->localScale_, s);
+    }
+    return s;
 }
 
 void Transform::GetWorldCorners(Vec3 out[4]) const {

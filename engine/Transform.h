@@ -67,6 +67,8 @@ public:
 
 private:
     Rect ParentRect() const;
+    Rect RectIn(const Rect& parentRect) const;          // this rectangle, given the parent's
+    Vec3 LocalPositionIn(const Rect& parentRect) const; // this local position, given the parent's rectangle
     Vec2 AnchorReference() const; // where the anchored position is measured from, in parent space
 
     Object& owner_;

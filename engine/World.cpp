@@ -134,6 +134,9 @@ void World::EndBuild() {
 
 void World::OnComponentAdded(Component* c) {
     components_.push_back(c);
+    if (c->frameCalls_) {
+        updatables_.push_back(c);
+    }
     if (building_ > 0) {
         awaitingBuild_.emplace_back(c);
         return;
@@ -156,6 +159,10 @@ void World::Refresh(Component& c) {
     const bool shouldLive = active && c.enabled_ && c.awoken_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.push_back(&c);
+        }
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
@@ -186,24 +193,27 @@ void World::RefreshSubtree(Object& o) {
 
 void World::Update(double realDelta) {
     clock_.Advance(realDelta);
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    // Components enabled from now on start next frame; the ones queued so far start now, in order.
+    std::vector<Component*> starting = std::move(startQueue_);
+    startQueue_.clear();
+    for (Component* c : starting) {
+        c->startQueued_ = false;
         if (c->live_ && !c->started_ && !c->pendingDestroy_) {
             c->started_ = true;
             c->Start();
         }
     }
+    const std::size_t count = updatables_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updatables_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->Update();
         }
     }
     tasks_.Tick();
     tweens_.Tick(static_cast<float>(clock_.DeltaTime()));
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < count && i < updatables_.size(); ++i) {
+        Component* c = updatables_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->LateUpdate();
         }
@@ -252,7 +262,10 @@ void World::ReleasePending() {
                 c->OnDestroy();
             }
         }
-        std::erase_if(components_, [](Component* c) { return c->pendingDestroy_; });
+        auto dead = [](Component* c) { return c->pendingDestroy_; };
+        std::erase_if(components_, dead);
+        std::erase_if(updatables_, dead);
+        std::erase_if(startQueue_, dead);
         std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
         // Unlink dying objects from living parents, then release objects and components.
         for (auto& o : owned_) {

@@ -99,7 +99,9 @@ private:
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> roots_;
-    std::vector<Component*> components_; // creation order = update order
+    std::vector<Component*> components_; // creation order
+    std::vector<Component*> updatables_; // the ones with frame calls, in creation order = update order
+    std::vector<Component*> startQueue_; // enabled, not yet started
     std::vector<Ref<Component>> awaitingBuild_;
     bool pendingRelease_ = false;
     int building_ = 0;
