@@ -15,6 +15,8 @@
 #include "engine/World.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
+#include "persistence/Singleton.h"
+#include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
 
 #include <chrono>
@@ -85,8 +87,10 @@ int App::Run() {
     }
     FileRemoteSettings remote(options_.remoteConfig.empty() ? DataFolder::file("remote-config.json")
                                                             : std::filesystem::path(options_.remoteConfig));
+    SingletonBase::ResetStaticState();
     PersistenceServices persistence;
     auto installed = persistence.Install();
+    SoundManager::SetDefaultClipsFolder(std::filesystem::path(HEARTS_ASSET_DIR) / "sounds");
     IRemoteSettings* previousRemote = GameServices::SetRemoteSettings(&remote);
     MatchReporter reporter(options_.headless ? stdout : nullptr);
 

@@ -18,6 +18,9 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "persistence/GameplaySettingsManager.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SoundManager.h"
 #include "ui/SpriteAtlas.h"
 
 #include <array>
@@ -288,6 +291,13 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         player->cardsOpen = seat == 0;
         players[static_cast<std::size_t>(seat)] = player;
     }
+
+    // The scene's services: the save file, the stored settings and the sounds (kept across loads by
+    // their own set-up; a design switch replaces them).
+    Object* services = world.CreateObject("Services");
+    services->AddComponent<SaveManager>();
+    services->AddComponent<GameplaySettingsManager>();
+    services->AddComponent<SoundManager>();
 
     Object* controller = world.CreateObject("Hearts", canvasObject);
     auto* hearts = controller->AddComponent<Hearts>();
