@@ -72,7 +72,8 @@ TEST_F(DeckFixture, FreshDealEmptiesTheDeckInBlocksAndSortsEveryHand) {
 }
 
 TEST_F(DeckFixture, FailuresCarryTheirMessages) {
-    EXPECT_EQ(Message([&] { deck().CutDeck(0, 51); }), "max value must be less than the amount of cards in the deck");
+    EXPECT_EQ(Message([&] { deck().CutDeck(0, 51); }),
+              "max value must be less than the amount of cards in the deck");
     EXPECT_EQ(Message([&] { deck().CutDeck(-1, 10); }), "min value must be greater than 0");
     EXPECT_EQ(Message([&] { deck().CutDeck(5, 3); }), "min must be less than or equal to max");
     for (int i = 0; i < 10; ++i) {
@@ -182,7 +183,8 @@ TEST_F(DeckFixture, DesignChangesApplyToEveryCard) {
     auto back = std::make_shared<engine::Texture>();
     deck().ChangeBacks(back);
     auto sprite = std::make_shared<engine::Sprite>();
-    deck().ChangeFronts([&](const CardData& c) { return c.IsHearts() ? engine::SpritePtr(sprite) : nullptr; });
+    deck().ChangeFronts(
+        [&](const CardData& c) { return c.IsHearts() ? engine::SpritePtr(sprite) : nullptr; });
     for (const CardRef& c : deck().GetDefaultCards()) {
         EXPECT_EQ(c->backImg->texture, back);
         EXPECT_EQ(c->frontImg->sprite == sprite, c->IsHearts());

@@ -52,7 +52,8 @@ TEST_F(HandFixture, RestPositionsGatherSmallHandsAndSpreadFullOnes) {
         scene.deck->PushTo(*held);
     }
     hand->DiscardAll();
-    scene.GiveCards(2, Cards({"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "CJ", "CQ", "CK", "CA"}));
+    scene.GiveCards(2,
+                    Cards({"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "CJ", "CQ", "CK", "CA"}));
     hand = scene.seats[2]->hand.Get();
     for (int i = 0; i < 13; ++i) {
         EXPECT_NEAR(Fraction(i), i / 12.0f, 1e-4);

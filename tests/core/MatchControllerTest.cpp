@@ -96,7 +96,8 @@ TEST(MatchController, FirstStartRecordsPrepareThenPlaysHandOneAfterHalfASecond) 
     EXPECT_EQ(scene.human->hand->Size(), 13);
     // The live record of each seat is the last entry of its history.
     for (Player* p : scene.seats) {
-        EXPECT_EQ(scene.hearts->GetData()->GetPlayerHistory(p->Position())->GetLastRoundStats(), p->GetData());
+        EXPECT_EQ(scene.hearts->GetData()->GetPlayerHistory(p->Position())->GetLastRoundStats(),
+                  p->GetData());
         EXPECT_EQ(p->GetData()->CardsData.size(), 13u);
     }
 }
@@ -179,7 +180,8 @@ TEST(MatchController, ResumesFromEveryRecordedState) {
         j["CurrentState"] = 1;
         j["CurrendRoundIndex"] = 3;
         for (auto& h : j["PlayersRoundsStatsHistory"]) {
-            h["Rounds"][1]["TotalScore"] = h["Rounds"][0]["TotalScore"].get<int>() + h["Rounds"][1]["Score"].get<int>();
+            h["Rounds"][1]["TotalScore"] =
+                h["Rounds"][0]["TotalScore"].get<int>() + h["Rounds"][1]["Score"].get<int>();
         }
         scene.saves.stored["gamestate_data"] = j;
         scene.Build();
@@ -196,7 +198,8 @@ TEST(MatchController, ResumesFromEveryRecordedState) {
         ASSERT_TRUE(scene.PlayUntil([&] { return record->CurrendRoundIndex == 4; }, 600, 0.1));
         for (int seat = 0; seat < kSeatCount; ++seat) {
             const auto* h = record->GetPlayerHistory(static_cast<PlayerPosition>(seat));
-            EXPECT_EQ(h->GetRoundStats(2)->TotalScore, h->GetRoundStats(1)->TotalScore + h->GetRoundStats(2)->Score);
+            EXPECT_EQ(h->GetRoundStats(2)->TotalScore,
+                      h->GetRoundStats(1)->TotalScore + h->GetRoundStats(2)->Score);
         }
     }
     // The result was shown: a new match, the result not counted again.
@@ -256,7 +259,8 @@ TEST(MatchController, StoredMidTrickResumesAtTheStartOfThatTrick) {
                     return false;
                 }
                 std::size_t plays = 0;
-                for (std::size_t at = log.find("PLAY:[", t); at != std::string::npos; at = log.find("PLAY:[", at + 1)) {
+                for (std::size_t at = log.find("PLAY:[", t); at != std::string::npos;
+                     at = log.find("PLAY:[", at + 1)) {
                     ++plays;
                 }
                 return plays >= 2;
@@ -266,7 +270,8 @@ TEST(MatchController, StoredMidTrickResumesAtTheStartOfThatTrick) {
         stored = scene.saves.stored["gamestate_data"];
         trick = 14 - stored["RoundData"]["TricksLeft"].get<int>();
         for (int seat = 0; seat < kSeatCount; ++seat) {
-            for (const auto& c : stored["PlayersRoundsStatsHistory"][static_cast<std::size_t>(seat)]["Rounds"].back()["CardsData"]) {
+            for (const auto& c : stored["PlayersRoundsStatsHistory"][static_cast<std::size_t>(seat)]["Rounds"]
+                                     .back()["CardsData"]) {
                 hands[static_cast<std::size_t>(seat)].push_back(*CardDataFromJson(c));
             }
         }
@@ -282,7 +287,8 @@ TEST(MatchController, StoredMidTrickResumesAtTheStartOfThatTrick) {
         [&] {
             if (!sawHands && SessionLogger::GetLog().find("\nT:[", from) != std::string::npos) {
                 for (int seat = 0; seat < kSeatCount; ++seat) {
-                    EXPECT_EQ(scene.seats[static_cast<std::size_t>(seat)]->GetHandCardsData(), hands[static_cast<std::size_t>(seat)]);
+                    EXPECT_EQ(scene.seats[static_cast<std::size_t>(seat)]->GetHandCardsData(),
+                              hands[static_cast<std::size_t>(seat)]);
                 }
                 sawHands = true;
             }

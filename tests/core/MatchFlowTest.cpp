@@ -30,4 +30,3 @@ TEST(MatchFlow, WholeMatchPlaysHeadlessToTheWinnerAndStartsAnother) {
         },
         60, 0.25));
 }
-

@@ -66,12 +66,13 @@ TEST(MatchRecordJson, WritesThePropertiesInDeclaredOrder) {
     h.Rounds.push_back(r);
     d.PlayersRoundsStatsHistory.push_back(h);
     d.RoundData = std::make_shared<RoundData>(RoundData{9, 1, true, false, true});
-    EXPECT_EQ(d.ToJson().dump(),
-              R"({"CurrentState":4,"CurrendRoundIndex":3,"PlayersRoundsStatsHistory":[{"Name":"Ann","Position":0,)"
-              R"("Rounds":[{"CardsData":[{"Suit":2,"Rank":12}],"HeartsCollected":2,"Score":2,"TotalScore":2,)"
-              R"("Marks":0,"QueenOfSpadesCollected":false,"JackDiamondsCollected":false}]}],)"
-              R"("RoundData":{"TricksLeft":9,"PrevTrickWinner":1,"IsHeartsBroken":true,"IsShotTheMoon":false,)"
-              R"("IsCardsPassed":true}})");
+    EXPECT_EQ(
+        d.ToJson().dump(),
+        R"({"CurrentState":4,"CurrendRoundIndex":3,"PlayersRoundsStatsHistory":[{"Name":"Ann","Position":0,)"
+        R"("Rounds":[{"CardsData":[{"Suit":2,"Rank":12}],"HeartsCollected":2,"Score":2,"TotalScore":2,)"
+        R"("Marks":0,"QueenOfSpadesCollected":false,"JackDiamondsCollected":false}]}],)"
+        R"("RoundData":{"TricksLeft":9,"PrevTrickWinner":1,"IsHeartsBroken":true,"IsShotTheMoon":false,)"
+        R"("IsCardsPassed":true}})");
     d.RoundData = nullptr;
     EXPECT_NE(d.ToJson().dump().find(R"("RoundData":null)"), std::string::npos);
 }
@@ -117,10 +118,8 @@ TEST(MatchRecordJson, AcceptsEveryMomentAMatchCanBeStoredIn) {
              PlayTricks(j, 2);
              j["RoundData"]["IsCardsPassed"] = false;
          }},
-        {"before the passing",
-         [](json& j) { j["RoundData"]["IsCardsPassed"] = false; }},
-        {"finished hand not yet totalled",
-         [](json& j) { PlayTricks(j, 13); }},
+        {"before the passing", [](json& j) { j["RoundData"]["IsCardsPassed"] = false; }},
+        {"finished hand not yet totalled", [](json& j) { PlayTricks(j, 13); }},
         {"between hands",
          [](json& j) {
              PlayTricks(j, 13);
@@ -154,7 +153,9 @@ TEST(MatchRecordJson, RejectsRecordsThatCannotBePlayedOn) {
         const char* name;
         std::function<void(json&)> change;
     };
-    auto history = [](json& j, int seat) -> json& { return j["PlayersRoundsStatsHistory"][static_cast<std::size_t>(seat)]; };
+    auto history = [](json& j, int seat) -> json& {
+        return j["PlayersRoundsStatsHistory"][static_cast<std::size_t>(seat)];
+    };
     auto live = [&](json& j, int seat) -> json& { return history(j, seat)["Rounds"].back(); };
     const std::vector<Case> cases = {
         {"not an object", [](json& j) { j = json::array(); }},
@@ -164,18 +165,22 @@ TEST(MatchRecordJson, RejectsRecordsThatCannotBePlayedOn) {
         {"a card outside the deck", [&](json& j) { live(j, 1)["CardsData"][0]["Rank"] = 15; }},
         {"a suit outside the deck", [&](json& j) { live(j, 1)["CardsData"][0]["Suit"] = 4; }},
         {"a card held twice", [&](json& j) { live(j, 1)["CardsData"][0] = live(j, 0)["CardsData"][0]; }},
-        {"a card twice in one hand", [&](json& j) { live(j, 1)["CardsData"][1] = live(j, 1)["CardsData"][0]; }},
+        {"a card twice in one hand",
+         [&](json& j) { live(j, 1)["CardsData"][1] = live(j, 1)["CardsData"][0]; }},
         {"hands larger than the tricks left", [](json& j) { j["RoundData"]["TricksLeft"] = 12; }},
         {"one hand short", [&](json& j) { live(j, 2)["CardsData"].erase(0); }},
-        {"leader outside the table", [](json& j) {
+        {"leader outside the table",
+         [](json& j) {
              PlayTricks(j, 3);
              j["RoundData"]["PrevTrickWinner"] = 4;
          }},
-        {"no leader after tricks", [](json& j) {
+        {"no leader after tricks",
+         [](json& j) {
              PlayTricks(j, 3);
              j["RoundData"]["PrevTrickWinner"] = -1;
          }},
-        {"tricks before the passing", [](json& j) {
+        {"tricks before the passing",
+         [](json& j) {
              PlayTricks(j, 3);
              j["RoundData"]["IsCardsPassed"] = false;
          }},
@@ -187,7 +192,8 @@ TEST(MatchRecordJson, RejectsRecordsThatCannotBePlayedOn) {
         {"no state", [](json& j) { j.erase("CurrentState"); }},
         {"hand number 0", [](json& j) { j["CurrendRoundIndex"] = 0; }},
         {"hand number beyond the history", [](json& j) { j["CurrendRoundIndex"] = 5; }},
-        {"histories of different lengths", [&](json& j) { history(j, 2)["Rounds"].push_back(json::object()); }},
+        {"histories of different lengths",
+         [&](json& j) { history(j, 2)["Rounds"].push_back(json::object()); }},
         {"a hand in progress between hands", [](json& j) { j["CurrentState"] = 1; }},
         {"current hand without its state", [](json& j) { j["RoundData"] = nullptr; }},
         {"a score of the wrong type", [&](json& j) { live(j, 0)["Score"] = "12"; }},

@@ -18,9 +18,9 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

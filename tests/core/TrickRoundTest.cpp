@@ -51,7 +51,8 @@ struct TableFixture : ::testing::Test {
     // Stores a deal in the seats' records, as a resumed hand holds it.
     void StoreHands(const std::array<std::vector<CardData>, kSeatCount>& hands) {
         for (int s = 0; s < kSeatCount; ++s) {
-            scene.seats[static_cast<std::size_t>(s)]->GetData()->CardsData = hands[static_cast<std::size_t>(s)];
+            scene.seats[static_cast<std::size_t>(s)]->GetData()->CardsData =
+                hands[static_cast<std::size_t>(s)];
         }
     }
     PlayerData& Record(int seat) { return *scene.seats[static_cast<std::size_t>(seat)]->GetData(); }
@@ -190,7 +191,8 @@ TEST_F(TableFixture, PassingFollowsTheHandNumber) {
                 const bool held = listing.find("[" + passed.ToString() + ",") != std::string::npos ||
                                   listing.find("," + passed.ToString() + ",") != std::string::npos;
                 const int expected = c.receiverOfSouth < 0 ? 0 : c.receiverOfSouth;
-                EXPECT_EQ(held, seat == expected) << "hand " << c.hand << " " << name << " " << passed.ToString();
+                EXPECT_EQ(held, seat == expected)
+                    << "hand " << c.hand << " " << name << " " << passed.ToString();
             }
         }
         // The first trick is led by the holder of the two of clubs, who leads it.
@@ -312,7 +314,8 @@ TEST_F(TableFixture, QueenStatisticsCountForSouthAndForTheOthers) {
         std::array<std::vector<CardData>, kSeatCount> hands;
         for (int s = 0; s < kSeatCount; ++s) {
             scene.seats[static_cast<std::size_t>(s)]->ClearData();
-            hands[static_cast<std::size_t>(s)] = {s == winner ? *ParseCard("SA") : *ParseCard(s == 2 ? "SQ" : (s == 3 ? "S3" : "S4"))};
+            hands[static_cast<std::size_t>(s)] = {
+                s == winner ? *ParseCard("SA") : *ParseCard(s == 2 ? "SQ" : (s == 3 ? "S3" : "S4"))};
         }
         StoreHands(hands);
         RoundData state;
