@@ -1,27 +1,23 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/PointerEvents.h"
+#include "engine/Selectable.h"
 
 namespace engine {
 
-class Graphic;
-
 // A clickable element: raises onClick when clicked while interactable (and its groups allow it).
-class Button : public Component, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
-    bool interactable = true;
-    Graphic* targetGraphic = nullptr; // tinted while pressed or disabled (optional)
 
-    void OnPointerClick(const PointerEvent&) override {
-        if (interactable && IsActiveAndEnabled()) {
+    void OnPointerClick(const PointerEvent& e) override {
+        if (e.button == 0 && IsInteractable()) {
             onClick.Invoke();
         }
     }
     // Presses the button as a click would (keyboard Enter, tests).
-    void Press() { OnPointerClick({}); }
+    void Press() override { OnPointerClick({}); }
 };
 
 } // namespace engine

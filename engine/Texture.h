@@ -5,8 +5,10 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +17,9 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::string name;
+    // A picture made in memory: width * height pixels of 8-bit R, G, B, A, rows from the top.
+    // The renderer uploads it once per buffer (a new buffer means a new picture).
+    std::shared_ptr<const std::vector<std::uint8_t>> pixels;
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 

@@ -1,0 +1,46 @@
+#include "engine/Selectable.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable || !IsActiveAndEnabled()) {
+        return false;
+    }
+    for (const Object* o = &GetObject(); o; o = o->Parent()) {
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (g->Enabled() && !g->interactable) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Selectable::OnPointerDown(const PointerEvent& e) {
+    if (e.button == 0 && IsInteractable()) {
+        pressed_ = true;
+    }
+}
+
+void Selectable::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    if (Graphic* g = targetGraphic.Get()) {
+        g->stateTint = Color::White();
+    }
+}
+
+void Selectable::LateUpdate() {
+    if (Graphic* g = targetGraphic.Get()) {
+        g->stateTint = !IsInteractable() ? disabledTint : pressed_ ? pressedTint : Color::White();
+    }
+}
+
+} // namespace engine
