@@ -171,3 +171,61 @@ TEST_F(HumanFixture, TapsOutsideAnOpenChoiceAreIgnored) {
     c3->OnPointerClick({});
     EXPECT_EQ(human->selectedCards.size(), before);
 }
+
+TEST_F(HumanFixture, LegalRunIsSpreadOnlyWhenTheHandIsPacked) {
+    // Six cards fit at the widest spacing: no spread, every card at its rest position.
+    AskToPlay(Cards({"C5"}));
+    scene.world.Advance(0.5);
+    for (const CardRef& c : human->hand->Cards()) {
+        EXPECT_NEAR(c->GetTransform().LocalPosition().x, human->hand->GetCardPosInByIndex(*c).x, 0.01);
+    }
+    done = false;
+    scene.liveSettings->SetConfirmCardSelection(false);
+    Held("C3")->OnPointerClick({});
+    scene.world.Advance(1);
+    ASSERT_TRUE(done);
+    // A full hand is packed: the clubs get the widest gaps, the rest share what is left.
+    scene.GiveCards(0, Cards({"C2", "C4", "D2", "D3", "D5", "S2", "S3"})); // C3 was only chosen, not played
+    ASSERT_EQ(human->hand->Size(), 13);
+    done = false;
+    AskToPlay(Cards({"C10"}));
+    scene.world.Advance(0.5);
+    Hand& hand = *human->hand;
+    auto x = [&](int i) { return hand.Get(i)->GetTransform().LocalPosition().x; };
+    ASSERT_EQ(human->legalCards.size(), 5u); // the five clubs lead the hand
+    const float wide = (hand.GetHandWidth() - 7 * hand.MinCardDist) / 5;
+    EXPECT_GT(wide, hand.MinCardDist * 2);
+    EXPECT_NEAR(x(1) - x(0), wide, 0.5);
+    EXPECT_NEAR(x(6) - x(5), hand.MinCardDist, 0.5);
+    EXPECT_NEAR(x(12) - x(0), hand.GetHandWidth(), 0.5);
+    EXPECT_FALSE(hand.Get(5)->Enable());
+    EXPECT_TRUE(hand.Get(4)->Enable());
+}
+
+TEST_F(HumanFixture, ScoreAndBadges) {
+    Player& south = *human;
+    const engine::Vec3 size = south.heartsContainer->GetTransform().LocalScale();
+    south.SetScore(0);
+    EXPECT_EQ(south.scoresText->text, "0");
+    scene.world.Advance(0.5);
+    EXPECT_EQ(south.heartsContainer->GetTransform().LocalScale(), size);
+    south.SetScore(13);
+    EXPECT_EQ(south.scoresText->text, "13");
+    scene.world.Advance(0.3);
+    EXPECT_NE(south.heartsContainer->GetTransform().LocalScale(), size);
+    south.SetScore(14); // a pulse over a pulse ends where it started
+    scene.world.Advance(1.5);
+    EXPECT_TRUE(engine::NearlyEqual(south.heartsContainer->GetTransform().LocalScale(), size));
+    south.GetData()->Score = 5;
+    south.GetData()->Marks = 5;
+    south.UpdateView();
+    EXPECT_EQ(south.scoresText->text, "5");
+    EXPECT_TRUE(south.marksController->IsActive(Marks::QUEEN_OF_SPADES));
+    EXPECT_FALSE(south.marksController->IsActive(Marks::JACK_OF_DIAMONDS));
+    EXPECT_TRUE(south.marksController->IsActive(Marks::MOON_SHOT));
+    south.ResetViewData();
+    EXPECT_EQ(south.scoresText->text, "0");
+    EXPECT_FALSE(south.marksController->IsActive(Marks::MOON_SHOT));
+    EXPECT_EQ(south.ToString(), "South player | CLUBS => THREECLUBS => NINECLUBS => KINGDIAMONDS => FOUR"
+                                "HEARTS => TWOHEARTS => SEVEN");
+}

@@ -300,6 +300,12 @@ TEST_F(TableFixture, LastTrickScoringTable) {
         EXPECT_EQ(scene.stats.Count("ShootTheMoon"), moon ? 1 : 0);
         EXPECT_EQ(scene.sound.Count("shoot_the_moon"), moon ? 1 : 0);
         EXPECT_EQ(scene.sound.Count("play_jack_diamonds"), (c.winnerMarks & J) ? 1 : 0);
+        EXPECT_EQ(scene.stats.heartsCollected, c.winner == 0 ? c.winnerHearts : 0);
+        // The winner's badges show the marks of the hand.
+        for (Marks m : kAllMarks) {
+            EXPECT_EQ(scene.seats[static_cast<std::size_t>(c.winner)]->marksController->IsActive(m),
+                      HasMark(c.winnerMarks, m));
+        }
         // The four cards went back to the deck.
         EXPECT_EQ(scene.deck->Size(), 52);
         for (Player* p : scene.seats) {
