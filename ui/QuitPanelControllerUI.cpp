@@ -7,20 +7,17 @@ namespace hearts {
 
 void QuitPanelControllerUI::Awake() {
     if (auto* b = quitButton.Get()) {
-        b->onClick.Add(this, [this] { Quit(); });
+        buttonListeners_.Add(
+            b->onClick, [this] { Quit(); }, b);
     }
     if (auto* b = cancelButton.Get()) {
-        b->onClick.Add(this, [this] { Cancel(); });
+        buttonListeners_.Add(
+            b->onClick, [this] { Cancel(); }, b);
     }
 }
 
 void QuitPanelControllerUI::OnDestroy() {
-    if (auto* b = quitButton.Get()) {
-        b->onClick.RemoveOwner(this);
-    }
-    if (auto* b = cancelButton.Get()) {
-        b->onClick.RemoveOwner(this);
-    }
+    buttonListeners_.RemoveAll();
 }
 
 void QuitPanelControllerUI::Quit() {

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/ListenerGroup.h"
 
 namespace hearts {
 
@@ -20,6 +21,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    ListenerGroup buttonListeners_{this};
 };
 
 } // namespace hearts

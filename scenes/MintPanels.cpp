@@ -1,0 +1,693 @@
+#include "scenes/MintPanels.h"
+
+#include "core/Hearts.h"
+#include "core/Human.h"
+#include "core/MarksPanelUIController.h"
+#include "core/Player.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/FadeAnimator.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/World.h"
+#include "persistence/ButtonSound.h"
+#include "ui/ChangePlayerNameControllerUI.h"
+#include "ui/EndHandPanelControllerUI.h"
+#include "ui/HeartsBrokenPanelControllerUI.h"
+#include "ui/PlayerNameChangeItemUI.h"
+#include "ui/PlayerNamesInfoPanelControllerUI.h"
+#include "ui/PlayerRoundStatsControllerUI.h"
+#include "ui/QuitPanelControllerUI.h"
+#include "ui/SafeAreaPanel.h"
+#include "ui/ScoresPanelControllerUI.h"
+#include "ui/SelectThreeCardsPanelUI.h"
+#include "ui/SettingsPanelControllerUI.h"
+#include "ui/ShootTheMoonPanelControllerUI.h"
+#include "ui/SpriteAtlas.h"
+#include "ui/StatisticsPanel.h"
+#include "ui/UIManager.h"
+#include "ui/WinLosePanelControllerUI.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace hearts {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+// --- look ----------------------------------------------------------------------------------------
+
+constexpr Color kInk = Color::Rgb(33, 36, 43);
+constexpr Color kMuted = Color::Rgb(96, 102, 114);
+constexpr Color kPrimary = Color::Rgb(46, 140, 86);
+constexpr Color kSecondary = Color::Rgb(84, 96, 116);
+constexpr Color kDanger = Color::Rgb(190, 52, 52);
+constexpr Color kGold = Color::Rgb(206, 150, 26);
+constexpr Color kBackdrop = Color::Rgb(0, 0, 0, 150);
+constexpr Color kBanner = Color::Rgb(16, 40, 28, 215);
+constexpr Color kRowShade = Color::Rgb(0, 0, 0, 18);
+constexpr Color kWhite = Color::White();
+
+constexpr float kTitleFont = 64;
+constexpr float kBodyFont = 46;
+constexpr float kSmallFont = 40;
+constexpr float kButtonFont = 48;
+constexpr float kButtonHeight = 124;
+constexpr float kFadeSeconds = 0.25f;
+
+// What the rules page says: the game exactly as this program plays it.
+constexpr const char* kRulesText =
+    "You play South against three computer players. Each hand deals the 52 cards, 13 to each player.\n\n"
+    "Passing. Before each hand every player passes three cards: to the left in hand 1, to the right in "
+    "hand 2, across in hand 3, and no passing in hand 4; then the cycle starts again.\n\n"
+    "Play. The player holding the two of clubs leads it to the first trick. Follow the suit that was "
+    "led if you can; otherwise play any card. The highest card of the led suit wins the trick, and its "
+    "winner leads the next one.\n\n"
+    "First trick. No heart and not the queen of spades may be played to it, unless you hold nothing "
+    "else.\n\n"
+    "Hearts. Hearts may not be led until a heart has been played (hearts are broken), unless you hold "
+    "only hearts.\n\n"
+    "Points. Every heart you take counts 1 point and the queen of spades 13. With the Jack of Diamonds "
+    "rule on, the jack of diamonds counts \xE2\x88\x92"
+    "10.\n\n"
+    "Shoot the Moon. With this rule on, a player who takes all 13 hearts and the queen of spades loses "
+    "those 26 points, and every other player scores 26 for the hand.\n\n"
+    "The match ends after the hand in which a player's total reaches the match score (50, 100 or 150). "
+    "The lowest total wins; on equal totals the earlier seat wins, South first.";
+
+// --- building blocks -----------------------------------------------------------------------------
+
+class Builder {
+public:
+    Builder(engine::World& world, const MintPanelsInput& input, float scale)
+        : world_(world), input_(input), k_(scale) {}
+
+    float U(float v) const { return v * k_; }
+    Vec2 U(Vec2 v) const { return {v.x * k_, v.y * k_}; }
+    const MintPanelsInput& Input() const { return input_; }
+    bool Tablet() const { return input_.layout == MintLayout::Tablet; }
+
+    Object* Node(const std::string& name, Object* parent) { return world_.CreateUIObject(name, parent); }
+
+    // A rectangle of `size` (design units) whose pivot sits at `anchor` of the parent, moved by `pos`.
+    Object* At(const std::string& name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+        Object* o = Node(name, parent);
+        engine::Transform& t = o->GetTransform();
+        t.SetAnchors(anchor, anchor);
+        t.SetPivot(anchor);
+        t.SetSizeDelta(U(size));
+        t.SetAnchoredPosition(U(pos));
+        return o;
+    }
+    // Centred horizontally, `top` design units below the parent's top edge.
+    Object* Top(const std::string& name, Object* parent, float top, Vec2 size, float x = 0) {
+        Object* o = Node(name, parent);
+        engine::Transform& t = o->GetTransform();
+        t.SetAnchors({0.5f, 1}, {0.5f, 1});
+        t.SetPivot({0.5f, 1});
+        t.SetSizeDelta(U(size));
+        t.SetAnchoredPosition(U(Vec2{x, -top}));
+        return o;
+    }
+    Object* Stretch(const std::string& name, Object* parent, float inset = 0) {
+        Object* o = Node(name, parent);
+        o->GetTransform().Stretch(U(inset), U(inset), U(inset), U(inset));
+        return o;
+    }
+
+    engine::SpritePtr Sprite(const char* name) const {
+        return input_.uiAtlas ? input_.uiAtlas->Get(name) : nullptr;
+    }
+
+    engine::Image* Img(Object* o, const char* sprite, Color color, bool takesClicks = false) {
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = Sprite(sprite);
+        image->color = color;
+        image->raycastTarget = takesClicks;
+        if (image->sprite && image->sprite->HasBorder()) {
+            image->type = engine::Image::Type::Sliced;
+        }
+        return image;
+    }
+    engine::Image* Icon(Object* o, const char* sprite, Color color = kWhite) {
+        engine::Image* image = Img(o, sprite, color);
+        image->preserveAspect = true;
+        return image;
+    }
+
+    engine::Text* Label(Object* o, const std::string& text, float size, Color color,
+                        TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
+        auto* t = o->AddComponent<engine::Text>();
+        t->text = text;
+        t->fontSize = U(size);
+        t->color = color;
+        t->alignment = alignment;
+        t->bold = bold;
+        return t;
+    }
+
+    // A pill button with a label; every button clicks.
+    engine::Button* MakeButton(Object* o, const std::string& label, Color tint,
+                               float fontSize = kButtonFont) {
+        engine::Image* face = Img(o, "button", tint, true);
+        auto* button = o->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        o->AddComponent<ButtonSound>();
+        if (!label.empty()) {
+            Label(Stretch("Label", o, 12), label, fontSize, kWhite, TextAnchor::MiddleCenter, true);
+        }
+        return button;
+    }
+    engine::Button* IconButton(Object* o, const char* icon, Color tint) {
+        engine::Button* button = MakeButton(o, "", tint);
+        Object* glyph = Stretch("Icon", o, 22);
+        Icon(glyph, icon);
+        return button;
+    }
+
+    engine::Toggle* MakeToggle(Object* o) {
+        engine::Image* off = Img(o, "toggle_off", kWhite, true);
+        off->preserveAspect = true;
+        Object* onObject = Stretch("On", o);
+        engine::Image* on = Img(onObject, "toggle_on", kWhite);
+        on->preserveAspect = true;
+        auto* toggle = o->AddComponent<engine::Toggle>();
+        toggle->targetGraphic = off;
+        toggle->graphic = on;
+        o->AddComponent<ButtonSound>();
+        return toggle;
+    }
+
+    // A fading panel object: the group opacity and the fade controller the panel component drives.
+    template <class Panel>
+    Panel* MakeFading(Object* o, bool blocksTaps) {
+        auto* group = o->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0;
+        group->blocksRaycasts = blocksTaps;
+        group->interactable = blocksTaps;
+        auto* fade = o->AddComponent<engine::FadeAnimator>();
+        fade->fadeInDuration = kFadeSeconds;
+        fade->fadeOutDuration = kFadeSeconds;
+        auto* panel = o->AddComponent<Panel>();
+        panel->animator = fade;
+        return panel;
+    }
+
+    // A modal panel: full canvas, a dimmed backdrop that takes every tap, and a window of `size` in
+    // the middle of the safe area. Returns the window.
+    Object* Modal(Object* panelObject, Vec2 size) {
+        Object* backdrop = Stretch("Backdrop", panelObject);
+        Img(backdrop, "", kBackdrop, true);
+        Object* safe = Stretch("Safe", panelObject);
+        safe->AddComponent<SafeAreaPanel>();
+        Object* window = At("Window", safe, {0.5f, 0.5f}, {0, 0}, size);
+        Img(window, "panel", kWhite, true);
+        return window;
+    }
+
+    // A faint band behind a table row.
+    void RowShade(Object* row) { Img(row, "", kRowShade); }
+
+private:
+    engine::World& world_;
+    const MintPanelsInput& input_;
+    float k_;
+};
+
+// A row of three mark badges inside `parent`, each `size` wide, laid from the left edge.
+MarksPanelUIController* MakeMarks(Builder& b, Object* parent, float size) {
+    auto* marks = parent->AddComponent<MarksPanelUIController>();
+    const std::array<std::pair<Marks, const char*>, 3> badges{{{Marks::QUEEN_OF_SPADES, "mark_queen"},
+                                                               {Marks::JACK_OF_DIAMONDS, "mark_jack"},
+                                                               {Marks::MOON_SHOT, "mark_moon"}}};
+    float x = 0;
+    for (const auto& [mark, sprite] : badges) {
+        Object* badge = b.At(sprite, parent, {0, 0.5f}, {x, 0}, {size, size});
+        badge->GetTransform().SetPivot({0, 0.5f});
+        b.Icon(badge, sprite);
+        badge->SetActive(false);
+        marks->marksDictionary[mark] = badge;
+        x += size + 6;
+    }
+    return marks;
+}
+
+constexpr std::array<PlayerPosition, 4> kSeats{PlayerPosition::South, PlayerPosition::West,
+                                               PlayerPosition::North, PlayerPosition::East};
+
+// Column geometry of the score tables (design units, from the left edge of the table).
+struct ScoreColumns {
+    float width = 920;
+    float nameX = 24, nameW = 330;
+    float marksX = 360, marksW = 240;
+    float handX = 610, handW = 130;
+    float totalX = 750, totalW = 160;
+};
+
+void ScoreHeader(Builder& b, Object* table, float top, const ScoreColumns& c) {
+    Object* header = b.Top("Header", table, top, {c.width, 70});
+    auto column = [&](const char* name, const char* text, float x, float w, TextAnchor align) {
+        Object* o = b.At(name, header, {0, 0.5f}, {x, 0}, {w, 70});
+        o->GetTransform().SetPivot({0, 0.5f});
+        b.Label(o, text, kSmallFont, kMuted, align);
+    };
+    column("Player", "Player", c.nameX, c.nameW, TextAnchor::MiddleLeft);
+    column("Hand", "Hand", c.handX, c.handW, TextAnchor::MiddleCenter);
+    column("Total", "Total", c.totalX, c.totalW, TextAnchor::MiddleCenter);
+}
+
+// Four rows (name, badges, hand points, total) under `top`, one per seat in seat order.
+PlayerRoundStatsDictionaryUI ScoreRows(Builder& b, Object* table, float top, const ScoreColumns& c) {
+    PlayerRoundStatsDictionaryUI rows;
+    constexpr float kRowHeight = 120;
+    float y = top;
+    for (PlayerPosition seat : kSeats) {
+        Object* row = b.Top(std::string(ToString(seat)), table, y, {c.width, kRowHeight - 10});
+        b.RowShade(row);
+        auto* stats = row->AddComponent<PlayerRoundStatsControllerUI>();
+        auto cell = [&](const char* name, float x, float w) {
+            Object* o = b.At(name, row, {0, 0.5f}, {x, 0}, {w, kRowHeight - 10});
+            o->GetTransform().SetPivot({0, 0.5f});
+            return o;
+        };
+        stats->playerName = b.Label(cell("Name", c.nameX, c.nameW), std::string(ToString(seat)), kBodyFont,
+                                    kInk, TextAnchor::MiddleLeft);
+        stats->handMarks = MakeMarks(b, cell("Marks", c.marksX, c.marksW), 72);
+        stats->handScores = b.Label(cell("Hand", c.handX, c.handW), "0", kBodyFont, kInk);
+        stats->totalScore = b.Label(cell("Total", c.totalX, c.totalW), "0", kBodyFont + 4, kInk,
+                                    TextAnchor::MiddleCenter, true);
+        rows.rows[seat] = stats;
+        y += kRowHeight;
+    }
+    return rows;
+}
+
+// --- the panels ----------------------------------------------------------------------------------
+
+SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float bandBottom, float bandTop) {
+    Object* o = b.Node("PassPanel", safeRoot);
+    o->GetTransform().SetAnchors({0, bandBottom}, {1, bandTop});
+    o->GetTransform().SetSizeDelta({0, 0});
+    // The band lets taps through to the cards and the play area; only the pass button takes them.
+    auto* panel = b.MakeFading<SelectThreeCardsPanelUI>(o, true);
+    Object* banner = b.At("Banner", o, {0.5f, 1}, {0, 0}, {960, 120});
+    b.Img(banner, "panel", kBanner);
+    panel->text = b.Label(b.Stretch("Text", banner, 16), "Select 3 cards to pass Left", kBodyFont, kWhite,
+                          TextAnchor::MiddleCenter, true);
+    Object* button = b.At("PassButton", o, {0.5f, 1}, {0, -150}, {400, kButtonHeight});
+    panel->passButton = b.MakeButton(button, "Pass", kPrimary);
+    o->SetActive(false);
+    return panel;
+}
+
+template <class Notice>
+Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon,
+                    const std::string& text) {
+    Object* o = b.Stretch(name, safeRoot);
+    auto* notice = b.MakeFading<Notice>(o, false);
+    Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 80}, {820, 300});
+    b.Img(card, "panel", kWhite);
+    b.Icon(b.At("Icon", card, {0, 0.5f}, {150, 0}, {190, 190}), icon);
+    Object* label = b.At("Text", card, {0, 0.5f}, {280, 0}, {500, 220});
+    label->GetTransform().SetPivot({0, 0.5f});
+    b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
+    o->SetActive(false);
+    return notice;
+}
+
+EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
+    Object* o = b.Stretch("EndHandPanel", root);
+    auto* panel = b.MakeFading<EndHandPanelControllerUI>(o, true);
+    Object* window = b.Modal(o, {1000, 1040});
+    b.Label(b.Top("Title", window, 50, {900, 100}), "Hand Results", kTitleFont, kInk,
+            TextAnchor::MiddleCenter, true);
+    ScoreColumns columns;
+    Object* table = b.Top("Table", window, 180, {columns.width, 560});
+    ScoreHeader(b, table, 0, columns);
+    panel->statsDictionary = ScoreRows(b, table, 80, columns);
+    Object* button = b.Top("ContinueButton", window, 820, {480, kButtonHeight});
+    panel->continueButton = b.MakeButton(button, "Continue", kPrimary);
+    o->SetActive(false);
+    return panel;
+}
+
+ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* manager) {
+    Object* o = b.Stretch("ScoresPanel", root);
+    auto* panel = b.MakeFading<ScoresPanelControllerUI>(o, true);
+    Object* window = b.Modal(o, {1000, 1180});
+    b.Label(b.Top("Title", window, 50, {900, 100}), "Scores", kTitleFont, kInk, TextAnchor::MiddleCenter,
+            true);
+
+    Object* pager = b.Top("Pager", window, 170, {600, 110});
+    panel->prevButton =
+        b.IconButton(b.At("PrevButton", pager, {0, 0.5f}, {55, 0}, {110, 110}), "arrow_left", kSecondary);
+    panel->nextButton =
+        b.IconButton(b.At("NextButton", pager, {1, 0.5f}, {-55, 0}, {110, 110}), "arrow_right", kSecondary);
+    panel->prevButton->GetObject().GetTransform().SetPivot({0.5f, 0.5f});
+    panel->nextButton->GetObject().GetTransform().SetPivot({0.5f, 0.5f});
+    Object* counter = b.At("Counter", pager, {0.5f, 0.5f}, {0, 0}, {300, 110});
+    b.Label(b.Top("Caption", counter, -40, {300, 40}), "Hand", kSmallFont - 6, kMuted);
+    panel->roundsCounter =
+        b.Label(b.Stretch("Text", counter), "0/00", kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
+
+    ScoreColumns columns;
+    Object* table = b.Top("Table", window, 320, {columns.width, 560});
+    ScoreHeader(b, table, 0, columns);
+    panel->statsDictionary = ScoreRows(b, table, 80, columns);
+
+    Object* close = b.Top("CloseButton", window, 960, {420, kButtonHeight});
+    b.MakeButton(close, "Close", kSecondary)->onClick.Add([manager] { manager->HideScoresPanel(); });
+    panel->prevButton->onClick.Add([panel] { panel->MoveBack(); });
+    panel->nextButton->onClick.Add([panel] { panel->MoveForward(); });
+    o->SetActive(false);
+    return panel;
+}
+
+WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
+    Object* o = b.Stretch("WinLosePanel", root);
+    auto* panel = b.MakeFading<WinLosePanelControllerUI>(o, true);
+    Object* window = b.Modal(o, {1000, 1200});
+
+    Object* win = b.Top("WinTitle", window, 50, {900, 120});
+    b.Label(win, "You Win!", kTitleFont + 16, kGold, TextAnchor::MiddleCenter, true);
+    Object* lose = b.Top("LoseTitle", window, 50, {900, 120});
+    b.Label(lose, "You Lose", kTitleFont + 16, kDanger, TextAnchor::MiddleCenter, true);
+    panel->winItems.push_back(win);
+    panel->loseItems.push_back(lose);
+    b.Label(b.Top("Subtitle", window, 180, {900, 70}), "Final standings", kBodyFont, kMuted);
+
+    constexpr float kRowHeight = 120;
+    Object* ranks = b.Top("Ranks", window, 280, {120, kRowHeight * 4}, -400);
+    for (int i = 0; i < 4; ++i) {
+        b.Label(b.Top("Rank" + std::to_string(i + 1), ranks, kRowHeight * static_cast<float>(i),
+                      {120, kRowHeight - 10}),
+                std::to_string(i + 1), kTitleFont - 8, i == 0 ? kGold : kMuted, TextAnchor::MiddleCenter,
+                true);
+    }
+    // The rows are the only children of this list: ranking changes their sibling order.
+    Object* list = b.Top("Rows", window, 280, {760, kRowHeight * 4}, 60);
+    auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = b.U(10);
+    for (PlayerPosition seat : kSeats) {
+        Object* row = b.Node(std::string(ToString(seat)), list);
+        row->GetTransform().SetSizeDelta(b.U(Vec2{760, kRowHeight - 10}));
+        b.RowShade(row);
+        auto* stats = row->AddComponent<PlayeGameStatsControllerUI>();
+        Object* name = b.At("Name", row, {0, 0.5f}, {30, 0}, {480, kRowHeight - 10});
+        name->GetTransform().SetPivot({0, 0.5f});
+        stats->playerName =
+            b.Label(name, std::string(ToString(seat)), kBodyFont + 4, kInk, TextAnchor::MiddleLeft);
+        Object* total = b.At("Total", row, {1, 0.5f}, {-30, 0}, {220, kRowHeight - 10});
+        stats->totalScore = b.Label(total, "0", kBodyFont + 6, kInk, TextAnchor::MiddleRight, true);
+        panel->statsDictionary.rows[seat] = stats;
+    }
+
+    Object* share = b.Top("ShareButton", window, 1000, {380, kButtonHeight}, -230);
+    panel->shareButton = b.MakeButton(share, "Share", kSecondary);
+    Object* again = b.Top("PlayAgainButton", window, 1000, {420, kButtonHeight}, 210);
+    panel->playAgainButton = b.MakeButton(again, "Play again", kPrimary);
+    o->SetActive(false);
+    return panel;
+}
+
+// A sub-page of the settings window: covers the window, a title, and Back at the bottom.
+Object* SettingsPage(Builder& b, Object* window, const char* name, const char* title,
+                     std::function<void()> back) {
+    Object* page = b.Stretch(name, window);
+    b.Img(page, "panel", kWhite, true);
+    b.Label(b.Top("Title", page, 40, {900, 100}), title, kTitleFont, kInk, TextAnchor::MiddleCenter, true);
+    Object* button = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
+    b.MakeButton(button, "Back", kSecondary)->onClick.Add(std::move(back));
+    page->SetActive(false);
+    return page;
+}
+
+Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* settings, float windowHeight) {
+    Object* page =
+        SettingsPage(b, window, "RulesPage", "Rules", [settings] { settings->ShowRulesPanel(false); });
+    const float viewHeight = windowHeight - 180 - 220;
+    Object* viewport = b.Top("Viewport", page, 160, {900, viewHeight});
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    b.Img(viewport, "", Color::Clear(), true); // takes the drags of the scroll view
+    Object* content = b.Node("Content", viewport);
+    content->GetTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetTransform().SetPivot({0.5f, 1});
+    content->GetTransform().SetSizeDelta({0, b.U(1900)});
+    b.Label(content, kRulesText, kSmallFont, kInk, TextAnchor::UpperLeft)->shrinkToFit = false;
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    return page;
+}
+
+Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerUI* settings) {
+    Object* page = SettingsPage(b, window, "StatisticsPage", "Statistics",
+                                [settings] { settings->ShowStatisticsPanel(false); });
+    auto* stats = page->AddComponent<StatisticsPanel>();
+    const std::array<std::pair<const char*, engine::Ref<engine::Text>*>, 11> rows{{
+        {"Games played", &stats->gamesPlayed},
+        {"Games won", &stats->gamesWon},
+        {"Games lost", &stats->gamesLost},
+        {"Average game score", &stats->avarageGameScore},
+        {"Best game score", &stats->bestGameScore},
+        {"Hands played", &stats->handsPlayed},
+        {"Average hand score", &stats->avarageHandScore},
+        {"Moons shot", &stats->shootTheMoon},
+        {"Queens of spades taken", &stats->collectedQueenOfSpades},
+        {"Queens of spades given", &stats->gaveUpQueenOfSpades},
+        {"Hearts taken", &stats->heartsCollected},
+    }};
+    float y = 170;
+    for (const auto& [caption, label] : rows) {
+        Object* row = b.Top(caption, page, y, {900, 96});
+        if ((static_cast<int>(y) / 100) % 2 == 0) {
+            b.RowShade(row);
+        }
+        Object* name = b.At("Caption", row, {0, 0.5f}, {24, 0}, {640, 96});
+        name->GetTransform().SetPivot({0, 0.5f});
+        b.Label(name, caption, kBodyFont, kInk, TextAnchor::MiddleLeft);
+        Object* value = b.At("Value", row, {1, 0.5f}, {-24, 0}, {220, 96});
+        *label = b.Label(value, "0", kBodyFont, kInk, TextAnchor::MiddleRight, true);
+        y += 104;
+    }
+    return page;
+}
+
+PlayerNamesInfoPanelControllerUI* BuildNamesPage(Builder& b, Object* window,
+                                                 SettingsPanelControllerUI* settings, Object*& pageOut) {
+    Object* page = SettingsPage(b, window, "NamesPage", "Player names",
+                                [settings] { settings->ShowPlayersNamesInfoPanel(false); });
+    auto* list = page->AddComponent<PlayerNamesInfoPanelControllerUI>();
+    float y = 200;
+    for (PlayerPosition seat : kSeats) {
+        Object* row = b.Top(std::string(ToString(seat)), page, y, {900, 130});
+        b.RowShade(row);
+        auto* line = row->AddComponent<PlayerNameChangeItemUI>();
+        Object* seatLabel = b.At("Seat", row, {0, 0.5f}, {24, 0}, {220, 130});
+        seatLabel->GetTransform().SetPivot({0, 0.5f});
+        b.Label(seatLabel, std::string(ToString(seat)), kSmallFont, kMuted, TextAnchor::MiddleLeft);
+        Object* name = b.At("Name", row, {0, 0.5f}, {250, 0}, {360, 130});
+        name->GetTransform().SetPivot({0, 0.5f});
+        line->pName = b.Label(name, "", kBodyFont + 4, kInk, TextAnchor::MiddleLeft, true);
+        Object* button = b.At("RenameButton", row, {1, 0.5f}, {-20, 0}, {250, 104});
+        line->button = b.MakeButton(button, "Rename", kSecondary, kSmallFont + 2);
+        line->player = b.Input().players[static_cast<std::size_t>(seat)];
+        list->namesDictionary.push_back(line);
+        y += 150;
+    }
+    pageOut = page;
+    return list;
+}
+
+struct SettingsBuild {
+    SettingsPanelControllerUI* panel = nullptr;
+    PlayerNamesInfoPanelControllerUI* names = nullptr;
+};
+
+SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
+    Object* o = b.Stretch("SettingsPanel", root);
+    constexpr float kWindowHeight = 1720;
+    Object* window = b.Modal(o, {1000, kWindowHeight});
+    auto* panel = o->AddComponent<SettingsPanelControllerUI>();
+    b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
+            true);
+
+    constexpr float kRowHeight = 118;
+    float y = 170;
+    auto row = [&](const char* name, const char* caption) {
+        Object* r = b.Top(name, window, y, {900, kRowHeight - 10});
+        Object* label = b.At("Caption", r, {0, 0.5f}, {24, 0}, {600, kRowHeight - 10});
+        label->GetTransform().SetPivot({0, 0.5f});
+        b.Label(label, caption, kBodyFont, kInk, TextAnchor::MiddleLeft);
+        y += kRowHeight;
+        return r;
+    };
+    Object* scoreRow = row("MatchScore", "Match score");
+    Object* scoreButton = b.At("MatchScoreButton", scoreRow, {1, 0.5f}, {-10, 0}, {220, 100});
+    panel->matchScoresButton = b.MakeButton(scoreButton, "", kSecondary);
+    panel->matchScoresText = b.Label(b.Stretch("Value", scoreButton, 8), "100", kButtonFont, kWhite,
+                                     TextAnchor::MiddleCenter, true);
+
+    auto toggleRow = [&](const char* name, const char* caption) {
+        Object* r = row(name, caption);
+        return b.MakeToggle(b.At("Toggle", r, {1, 0.5f}, {-10, 0}, {170, 96}));
+    };
+    panel->jackOfDiamondsToggle = toggleRow("JackOfDiamonds", "Jack of Diamonds (\xE2\x88\x92"
+                                                              "10)");
+    panel->shootTheMoonToggle = toggleRow("ShootTheMoon", "Shoot the Moon");
+    panel->soundsToggle = toggleRow("Sounds", "Sound effects");
+    panel->confirmCardSelectionToggle = toggleRow("ConfirmCard", "Confirm card selection");
+    panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
+
+    y += 30;
+    auto nav = [&](const char* name, const char* text, std::function<void()> action) {
+        Object* button = b.Top(name, window, y, {700, kButtonHeight});
+        b.MakeButton(button, text, kSecondary)->onClick.Add(std::move(action));
+        y += kButtonHeight + 26;
+    };
+    nav("RulesButton", "Rules", [panel] { panel->ShowRulesPanel(true); });
+    nav("StatisticsButton", "Statistics", [panel] { panel->ShowStatisticsPanel(true); });
+    nav("NamesButton", "Player names", [panel] { panel->ShowPlayersNamesInfoPanel(true); });
+
+    Object* close = b.At("CloseButton", window, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
+    b.MakeButton(close, "Close", kPrimary)->onClick.Add([manager] { manager->HideSettingsPanel(); });
+
+    panel->rulesPanel = BuildRulesPage(b, window, panel, kWindowHeight);
+    panel->statisticsPanel = BuildStatisticsPage(b, window, panel);
+    Object* namesPage = nullptr;
+    SettingsBuild result;
+    result.names = BuildNamesPage(b, window, panel, namesPage);
+    panel->playersNamesInfoPanel = namesPage;
+    result.panel = panel;
+    o->SetActive(false);
+    return result;
+}
+
+ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
+    Object* o = b.Stretch("RenamePanel", root);
+    auto* panel = b.MakeFading<ChangePlayerNameControllerUI>(o, true);
+    Object* window = b.Modal(o, {1000, 620});
+    panel->labelText = b.Label(b.Top("Title", window, 50, {920, 100}), "Change SOUTH Player Name",
+                               kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
+    Object* field = b.Top("NameInput", window, 200, {760, 140});
+    b.Img(field, "input_field", kWhite, true);
+    Object* textObject = b.Stretch("Text", field, 24);
+    engine::Text* text = b.Label(textObject, "", kTitleFont - 8, kInk, TextAnchor::MiddleLeft);
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = text;
+    input->characterLimit = 9;
+    panel->inputField = input;
+    Object* cancel = b.Top("CancelButton", window, 420, {380, kButtonHeight}, -220);
+    panel->cancelButton = b.MakeButton(cancel, "Cancel", kSecondary);
+    Object* change = b.Top("ChangeButton", window, 420, {380, kButtonHeight}, 220);
+    panel->changeButton = b.MakeButton(change, "Change", kPrimary);
+    o->SetActive(false);
+    return panel;
+}
+
+Object* BuildQuitPanel(Builder& b, Object* root) {
+    Object* o = b.Stretch("QuitPanel", root);
+    Object* window = b.Modal(o, {920, 520});
+    auto* quit = o->AddComponent<QuitPanelControllerUI>();
+    b.Label(b.Top("Title", window, 60, {840, 120}), "Quit the game?", kTitleFont, kInk,
+            TextAnchor::MiddleCenter, true);
+    b.Label(b.Top("Text", window, 180, {840, 90}), "Your match is saved.", kBodyFont, kMuted);
+    Object* cancel = b.Top("CancelButton", window, 330, {360, kButtonHeight}, -200);
+    quit->cancelButton = b.MakeButton(cancel, "Cancel", kSecondary);
+    Object* button = b.Top("QuitButton", window, 330, {360, kButtonHeight}, 200);
+    quit->quitButton = b.MakeButton(button, "Quit", kDanger);
+    o->SetActive(false);
+    return o;
+}
+
+Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts) {
+    Object* hud = b.Node("TableButtons", safeRoot);
+    hud->GetTransform().SetAnchors({0, 1}, {1, 1});
+    hud->GetTransform().SetPivot({0.5f, 1});
+    hud->GetTransform().SetSizeDelta({0, b.U(height)});
+    const float size = height - 30;
+    auto corner = [&](const char* name, const char* icon, Vec2 anchor, float x) {
+        Object* o = b.At(name, hud, anchor, {x, -15}, {size, size});
+        o->GetTransform().SetPivot({anchor.x, 1});
+        return b.IconButton(o, icon, kSecondary);
+    };
+    corner("SettingsButton", "icon_settings", {0, 1}, 20)->onClick.Add([manager] {
+        manager->ShowSettingsPanel();
+    });
+    corner("ScoresButton", "icon_scores", {1, 1}, -20)->onClick.Add([manager] {
+        manager->ShowScoresPanel();
+    });
+    engine::Ref<Hearts> match(hearts);
+    corner("RestartButton", "icon_restart", {1, 1}, -40 - size)->onClick.Add([match] {
+        if (Hearts* h = match.Get()) {
+            h->ReloadGame();
+        }
+    });
+    return hud;
+}
+
+float LayoutScale(const MintPanelsInput& input) {
+    const engine::Canvas* canvas = input.canvas ? input.canvas->GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas) {
+        return 1;
+    }
+    return input.layout == MintLayout::Phone ? canvas->referenceResolution.x / 1080.0f
+                                             : canvas->referenceResolution.y / 1920.0f;
+}
+
+} // namespace
+
+MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
+    MintPanels out;
+    if (!input.canvas) {
+        engine::Log::error("BuildMintPanels: no canvas");
+        return out;
+    }
+    Builder b(world, input, LayoutScale(input));
+    out.hudHeight = b.U(160);
+    out.passBandBottom = 0.27f;
+    out.passBandTop = 0.40f;
+
+    Object* root = b.Stretch("Panels", input.canvas);
+    Object* safe = b.Stretch("SafeArea", root);
+    safe->AddComponent<SafeAreaPanel>();
+    out.root = root;
+
+    Object* managerObject = b.Node("UIManager", root);
+    auto* manager = managerObject->AddComponent<UIManager>();
+    out.uiManager = manager;
+    out.hud = BuildHud(b, safe, 160, manager, input.hearts);
+
+    // Drawing order, back to front: the pass band and notices, then the modal panels, the rename
+    // panel over the settings (it is opened from the names page), and the quit panel over everything.
+    manager->selectThreeCardsPanel = BuildPassPanel(b, safe, out.passBandBottom, out.passBandTop);
+    manager->heartsBrokenPanelControll = BuildNotice<HeartsBrokenPanelControllerUI>(
+        b, safe, "HeartsBrokenNotice", "hearts_broken", "Hearts Broken!");
+    manager->shootTheMoonPanelControll = BuildNotice<ShootTheMoonPanelControllerUI>(
+        b, safe, "ShootTheMoonNotice", "mark_moon", "Shoot the Moon!");
+    manager->endHandPanelControll = BuildEndHandPanel(b, root);
+    manager->scoresPanelController = BuildScoresPanel(b, root, manager);
+    manager->winLosePanelControll = BuildWinLosePanel(b, root);
+    SettingsBuild settings = BuildSettingsPanel(b, root, manager);
+    manager->settingsPanelController = settings.panel;
+    manager->playerNamesInfoPanelController = settings.names;
+    manager->changePlayerNamePanelController = BuildRenamePanel(b, root);
+    manager->quitPanel = BuildQuitPanel(b, root);
+    return out;
+}
+
+} // namespace hearts

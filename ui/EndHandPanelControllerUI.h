@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/HeartsData.h"
+#include "engine/Button.h"
+#include "engine/Ref.h"
+#include "ui/FadeInOutPanel.h"
+#include "ui/PlayerRoundStatsControllerUI.h"
+
+#include <functional>
+#include <memory>
+
+namespace hearts {
+
+// The score table shown after every hand that does not end the match: each seat's name, the hand's
+// points and badges and the match total. Continue lets the match go on.
+class EndHandPanelControllerUI : public FadeInOutPanel {
+public:
+    // Scene-set.
+    PlayerRoundStatsDictionaryUI statsDictionary;
+    engine::Ref<engine::Button> continueButton;
+
+    // Fills every row from the last hand of its seat's history.
+    void SetPlayersInfo(const std::shared_ptr<HeartsData>& data);
+
+    // Each press of the continue button invokes `callback`.
+    void SubscribeOnContinueButton(std::function<void()> callback);
+    void UnsubscribeFromContinueButton();
+
+    void Show() override { FadeInOutPanel::Show(); }
+    void Hide() override { FadeInOutPanel::Hide(); }
+
+private:
+    ListenerGroup continueListeners_{this};
+};
+
+} // namespace hearts

@@ -1,0 +1,440 @@
+#include "ui/UIManager.h"
+
+#include "core/GameServices.h"
+#include "core/Round.h"
+#include "core/Trick.h"
+#include "engine/EventSystem.h"
+#include "engine/Log.h"
+#include "persistence/GameplaySettingsManager.h"
+
+#include <algorithm>
+
+namespace hearts {
+
+namespace {
+
+// Wraps `fn` so that only its first call does anything: a button pressed twice while its panel fades
+// out must not hide the panel again or let the match go on twice.
+std::function<void()> Once(std::function<void()> fn) {
+    auto called = std::make_shared<bool>(false);
+    return [fn = std::move(fn), called] {
+        if (*called) {
+            return;
+        }
+        *called = true;
+        if (fn) {
+            fn();
+        }
+    };
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& component, bool active) {
+    if (T* c = component.Get()) {
+        c->GetObject().SetActive(active);
+    }
+}
+
+// The next match score of the settings control: +50, back to 50 past 150, kept within 50..150.
+int NextMatchScore(int current) {
+    int next = current + 50;
+    if (next > 150) {
+        next = 50;
+    }
+    return std::clamp(next, 50, 150);
+}
+
+void LogToggle(const char* name, bool on) {
+    GameServices::Analytics().LogEvent(std::string(name) + (on ? "_enabled" : "_disabled"));
+}
+
+} // namespace
+
+void UIManager::Awake() {
+    listeners_.Add(Hearts::roundEndedEvent, [this](std::shared_ptr<Hearts::Data> data, Continuation c) {
+        OnRoundEndedEvent(std::move(data), std::move(c));
+    });
+    listeners_.Add(Hearts::gameWinEvent, [this](std::shared_ptr<Hearts::Data> data, Continuation c) {
+        OnGameWin(std::move(data), std::move(c));
+    });
+    listeners_.Add(Hearts::gameLoseEvent, [this](std::shared_ptr<Hearts::Data> data, Continuation c) {
+        OnGameLose(std::move(data), std::move(c));
+    });
+    listeners_.Add(Hearts::statsUpdated,
+                   [this](std::shared_ptr<Hearts::Data> data) { OnStatsUpdated(data); });
+    listeners_.Add(Trick::heartsBrokenEvent, [this](Continuation c) { OnHeartsBroken(std::move(c)); });
+    listeners_.Add(Round::shootTheMoonEvent, [this](Continuation c) { OnShootTheMoon(std::move(c)); });
+    listeners_.Add(Human::selectedPassingCardsCountChanged,
+                   [this](int count) { SelectedPassingCardsCountChanged(count); });
+    listeners_.Add(Human::passCardsEvent, [this](Human* player, PassingCardsDirection direction) {
+        ShowPassCardsPanel(player, direction);
+    });
+    listeners_.Add(Human::passCardsSubmittedEvent, [this] { PassCardsSubmitted(); });
+    listeners_.Add(Player::onEditName,
+                   [this](Player* sender, const EditNameEventArgs& args) { OnEditName(sender, args); });
+    if (auto* p = selectThreeCardsPanel.Get()) {
+        listeners_.Add(
+            p->hidingFinished, [this] { OnSelect3CardsHiddingFinished(); }, p);
+    }
+    if (auto* p = endHandPanelControll.Get()) {
+        listeners_.Add(
+            p->hidingFinished, [this] { EndHandPanelHiddingFinished(); }, p);
+    }
+    if (auto* p = winLosePanelControll.Get()) {
+        listeners_.Add(
+            p->hidingFinished, [this] { OnWinLosePanelHidingFinished(); }, p);
+    }
+    if (auto* p = changePlayerNamePanelController.Get()) {
+        listeners_.Add(
+            p->hidingFinished, [this] { OnPlayerNameChangePanelHidingFinished(); }, p);
+    }
+    listeners_.Add(engine::EventSystem::OnBackKey(), [this] { OnBackKey(); });
+}
+
+void UIManager::Start() {
+    InitSettingsPanel();
+}
+
+void UIManager::OnDestroy() {
+    listeners_.RemoveAll();
+    if (auto* s = settingsPanelController.Get()) {
+        s->ClearAllListeners();
+    }
+}
+
+// --- settings ------------------------------------------------------------------------------------
+
+void UIManager::InitSettingsPanel() {
+    SettingsPanelControllerUI* panel = settingsPanelController.Get();
+    GameplaySettingsManager* manager = GameplaySettingsManager::Instance();
+    if (!panel || !manager) {
+        return;
+    }
+    // The record shares its two nested objects with the manager: the handlers write the live settings.
+    const GameplaySettingsManager::Settings settings = manager->GetSettings();
+    panel->ApplySettigs(settings);
+
+    panel->SubscribeOnJackOfDiamondsToggle([settings](bool on) {
+        settings.GameSettings().SetJackOfDiamonds(on);
+        LogToggle("jackdiamonds", on);
+    });
+    panel->SubscribeOnShootTheMoonToggle([settings](bool on) {
+        settings.GameSettings().SetShootTheMoon(on);
+        LogToggle("shootmoon", on);
+    });
+    panel->SubscribeOnSoundsToggle([settings](bool on) {
+        settings.SoundSettings().SetIsSoundEffectsOn(on);
+        LogToggle("sounds", on);
+    });
+    panel->SubscribeOnMatchScoreButton([settings, ref = engine::Ref<SettingsPanelControllerUI>(panel)] {
+        HeartsSettings& game = settings.GameSettings();
+        game.SetMatchScore(NextMatchScore(game.MatchScore()));
+        if (auto* p = ref.Get()) {
+            p->SetMatchScoresValue(game.MatchScore());
+        }
+    });
+    panel->SubscribeOnCardConfirmationToggle([settings](bool on) {
+        settings.GameSettings().SetConfirmCardSelection(on);
+        LogToggle("card_confirm_selection", on);
+    });
+    panel->SubscribeOnSlowCardAnimationToggle([settings](bool on) {
+        settings.GameSettings().SetSlowCardAnimation(on);
+        LogToggle("card_slow_animation", on);
+    });
+}
+
+void UIManager::ShowSettingsPanel() {
+    SetActive(settingsPanelController, true);
+    GameServices::Analytics().LogEvent("settings_opened");
+}
+
+void UIManager::HideSettingsPanel() {
+    SetActive(settingsPanelController, false);
+}
+
+// --- scores --------------------------------------------------------------------------------------
+
+void UIManager::ShowScoresPanel() {
+    if (auto* p = scoresPanelController.Get()) {
+        p->GetObject().SetActive(true);
+        p->Show();
+    }
+}
+
+void UIManager::HideScoresPanel() {
+    ScoresPanelControllerUI* p = scoresPanelController.Get();
+    if (!p) {
+        return;
+    }
+    listeners_.Add(
+        p->hidingFinished,
+        [this] {
+            if (auto* panel = scoresPanelController.Get()) {
+                panel->GetObject().SetActive(false);
+                listeners_.Remove(panel->hidingFinished);
+            }
+        },
+        p);
+    p->Hide();
+}
+
+void UIManager::OnStatsUpdated(const std::shared_ptr<Hearts::Data>& data) {
+    if (auto* p = scoresPanelController.Get()) {
+        p->UpdateStats(data);
+    }
+}
+
+// --- hand end and match end ----------------------------------------------------------------------
+
+void UIManager::OnRoundEndedEvent(std::shared_ptr<Hearts::Data> data, Continuation continuation) {
+    EndHandPanelControllerUI* panel = endHandPanelControll.Get();
+    if (!panel) {
+        // Without its panel the match must still go on.
+        if (continuation) {
+            continuation();
+        }
+        return;
+    }
+    panel->SetPlayersInfo(data);
+    panel->GetObject().SetActive(true);
+    panel->SubscribeOnContinueButton(Once([this, continuation = std::move(continuation)] {
+        if (auto* p = endHandPanelControll.Get()) {
+            p->Hide();
+        }
+        if (continuation) {
+            continuation();
+        }
+    }));
+    panel->Show();
+}
+
+void UIManager::EndHandPanelHiddingFinished() {
+    if (auto* p = endHandPanelControll.Get()) {
+        p->UnsubscribeFromContinueButton();
+        p->GetObject().SetActive(false);
+    }
+}
+
+void UIManager::OnGameWin(std::shared_ptr<Hearts::Data> data, Continuation continuation) {
+    if (auto* p = winLosePanelControll.Get()) {
+        p->SetWin();
+        p->SubscribeOnShareButton([this] { ShareData(true); });
+    }
+    ShowWinLosePanel(data, std::move(continuation));
+}
+
+void UIManager::OnGameLose(std::shared_ptr<Hearts::Data> data, Continuation continuation) {
+    if (auto* p = winLosePanelControll.Get()) {
+        p->SetLose();
+        p->SubscribeOnShareButton([this] { ShareData(false); });
+    }
+    ShowWinLosePanel(data, std::move(continuation));
+}
+
+void UIManager::ShowWinLosePanel(const std::shared_ptr<Hearts::Data>& data, Continuation continuation) {
+    WinLosePanelControllerUI* panel = winLosePanelControll.Get();
+    if (!panel) {
+        if (continuation) {
+            continuation();
+        }
+        return;
+    }
+    panel->SubscribeOnPlayAgainButton(Once([this, continuation = std::move(continuation)] {
+        if (auto* p = winLosePanelControll.Get()) {
+            p->Hide();
+        }
+        if (continuation) {
+            continuation();
+        }
+    }));
+    panel->SetPlayersInfo(data);
+    panel->GetObject().SetActive(true);
+    panel->Show();
+}
+
+void UIManager::OnWinLosePanelHidingFinished() {
+    if (auto* p = winLosePanelControll.Get()) {
+        p->UnsubscribeFromPlayAgainButton();
+        p->UnsubscribeFromShareButton();
+        p->GetObject().SetActive(false);
+    }
+}
+
+void UIManager::ShareData(bool win) {
+    const std::string title = win ? "I WIN this game." : "I lose this game.";
+    const std::string text =
+        (win ? "You can try to win too. " : "Maybe you can try to win. ") + storePageLink;
+    // The screenshot and the share sheet come with the sharing service; until then a share is logged.
+    engine::Log::info("Share requested: " + title + " " + text);
+}
+
+// --- passing -------------------------------------------------------------------------------------
+
+void UIManager::ShowPassCardsPanel(Human* player, PassingCardsDirection direction) {
+    GameServices::Sound().Play("show_pass_panel");
+    SelectThreeCardsPanelUI* panel = selectThreeCardsPanel.Get();
+    engine::Ref<Human> human(player);
+    if (!panel) {
+        if (human) {
+            human->SetIsSelectingAllowed(true);
+        }
+        return;
+    }
+    panel->GetObject().SetActive(true);
+    // Cards can be picked only once the panel has faded in.
+    listeners_.Add(
+        panel->showingFinished,
+        [human] {
+            if (Human* h = human.Get()) {
+                h->SetIsSelectingAllowed(true);
+            }
+        },
+        panel);
+    panel->SubscribeOnSubmit([human] {
+        if (Human* h = human.Get()) {
+            h->SubmitSelectedCards();
+        }
+    });
+    panel->SetText(direction);
+    panel->Show();
+}
+
+void UIManager::SelectedPassingCardsCountChanged(int count) {
+    if (auto* p = selectThreeCardsPanel.Get()) {
+        if (count == 3) {
+            p->ShowSwapButton();
+        } else {
+            p->HideSwapButton();
+        }
+    }
+}
+
+void UIManager::PassCardsSubmitted() {
+    if (auto* p = selectThreeCardsPanel.Get()) {
+        p->Hide();
+    }
+}
+
+void UIManager::OnSelect3CardsHiddingFinished() {
+    if (auto* p = selectThreeCardsPanel.Get()) {
+        listeners_.Remove(p->showingFinished);
+        p->UnsubscribeFromSubmit();
+        p->HideSwapButton();
+        p->GetObject().SetActive(false);
+    }
+}
+
+// --- notices -------------------------------------------------------------------------------------
+
+void UIManager::OnHeartsBroken(Continuation continuation) {
+    HeartsBrokenPanelControllerUI* notice = heartsBrokenPanelControll.Get();
+    if (!notice) {
+        if (continuation) {
+            continuation();
+        }
+        return;
+    }
+    listeners_.Add(notice->showingFinished, Once([this, continuation = std::move(continuation)] {
+                       if (auto* n = heartsBrokenPanelControll.Get()) {
+                           listeners_.Remove(n->showingFinished);
+                           // Removed at once, without a fade out.
+                           n->GetObject().SetActive(false);
+                       }
+                       if (continuation) {
+                           continuation();
+                       }
+                   }),
+                   notice);
+    notice->GetObject().SetActive(true);
+    notice->Show();
+}
+
+void UIManager::OnShootTheMoon(Continuation continuation) {
+    ShootTheMoonPanelControllerUI* notice = shootTheMoonPanelControll.Get();
+    if (!notice) {
+        if (continuation) {
+            continuation();
+        }
+        return;
+    }
+    listeners_.Add(
+        notice->showingFinished,
+        [this] {
+            if (auto* n = shootTheMoonPanelControll.Get()) {
+                n->Hide();
+            }
+        },
+        notice);
+    listeners_.Add(notice->hidingFinished, Once([this, continuation = std::move(continuation)] {
+                       if (auto* n = shootTheMoonPanelControll.Get()) {
+                           listeners_.Remove(n->showingFinished);
+                           listeners_.Remove(n->hidingFinished);
+                           n->GetObject().SetActive(false);
+                       }
+                       if (continuation) {
+                           continuation();
+                       }
+                   }),
+                   notice);
+    notice->GetObject().SetActive(true);
+    notice->Show();
+}
+
+// --- names ---------------------------------------------------------------------------------------
+
+void UIManager::OnEditName(Player* sender, const EditNameEventArgs& args) {
+    (void)sender;
+    ChangePlayerNameControllerUI* panel = changePlayerNamePanelController.Get();
+    if (!panel) {
+        return;
+    }
+    // One rename at a time: an answer must never reach the request of another seat.
+    listeners_.Remove(panel->onNameChanged);
+    listeners_.Remove(panel->onFinishEditing);
+
+    panel->UpdateView(args.PlayerPosition, args.CurrentName);
+    listeners_.Add(
+        panel->onNameChanged,
+        [this, args](const std::string& name) {
+            if (args.callback) {
+                args.callback(name);
+            }
+            if (auto* p = changePlayerNamePanelController.Get()) {
+                p->Hide();
+            }
+            if (auto* list = playerNamesInfoPanelController.Get()) {
+                list->SetName(args.PlayerPosition, name);
+            }
+            if (auto* p = changePlayerNamePanelController.Get()) {
+                listeners_.Remove(p->onNameChanged);
+                listeners_.Remove(p->onFinishEditing);
+            }
+        },
+        panel);
+    listeners_.Add(
+        panel->onFinishEditing,
+        [this] {
+            if (auto* p = changePlayerNamePanelController.Get()) {
+                p->Hide();
+                listeners_.Remove(p->onNameChanged);
+                listeners_.Remove(p->onFinishEditing);
+            }
+        },
+        panel);
+    panel->GetObject().SetActive(true);
+    panel->Show();
+}
+
+void UIManager::OnPlayerNameChangePanelHidingFinished() {
+    SetActive(changePlayerNamePanelController, false);
+}
+
+// --- back key ------------------------------------------------------------------------------------
+
+void UIManager::OnBackKey() {
+    if (engine::Object* panel = quitPanel.Get()) {
+        panel->SetActive(true);
+    }
+}
+
+} // namespace hearts
