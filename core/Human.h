@@ -33,6 +33,14 @@ public:
     // What taps are for now: Passing from the pass request, Playing from the play request (both until
     // the next request). A choice is open while IsSelectingAllowed.
     ActionType CurrentAction() const { return currentAction; }
+    // South is asked to play a card (legalCards holds the cards that may be tapped) / to choose three
+    // cards to pass, and has not submitted yet.
+    bool IsChoosingPlay() const {
+        return currentAction == ActionType::Playing && isSelectingAllowed && !isCardsSubmited;
+    }
+    bool IsChoosingPass() const {
+        return currentAction == ActionType::Passing && isSelectingAllowed && !isCardsSubmited;
+    }
     // 1 while Playing, 3 while Passing, 0 otherwise.
     int MaxSelectedCardsCount() const;
     // The cards already on the table in the trick South is asked to play to, led card first (empty

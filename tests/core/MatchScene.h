@@ -149,15 +149,15 @@ public:
     // Plays South as a person would: taps the first three cards to pass and submits, taps the first
     // legal card to play (and the play point when confirmation is on).
     void TapForSouth() {
-        if (!human || !human->IsSelectingAllowed() || human->isCardsSubmited) {
+        if (!human) {
             return;
         }
-        if (human->CurrentAction() == Human::ActionType::Passing) {
+        if (human->IsChoosingPass()) {
             for (int i = 0; human->selectedCards.size() < 3 && i < human->hand->Size(); ++i) {
                 human->hand->Get(i)->OnPointerClick({});
             }
             human->SubmitSelectedCards();
-        } else if (human->CurrentAction() == Human::ActionType::Playing && !human->legalCards.empty()) {
+        } else if (human->IsChoosingPlay() && !human->legalCards.empty()) {
             if (human->selectedCards.empty()) {
                 human->legalCards.front()->OnPointerClick({});
             }
