@@ -1,0 +1,486 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/Selectable.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <system_error>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr double kMaxFrameDelta = 0.25; // seconds; a longer stall is not replayed as game time
+const SDL_Color kBackground{0, 0, 0, 255};
+
+int MouseButton(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
+} // namespace
+
+Rect SdlPlatform::Letterbox(int outW, int outH, int gameW, int gameH) {
+    if (outW <= 0 || outH <= 0 || gameW <= 0 || gameH <= 0) {
+        return {};
+    }
+    const float scale = std::min(static_cast<float>(outW) / static_cast<float>(gameW),
+                                 static_cast<float>(outH) / static_cast<float>(gameH));
+    const float w = std::round(static_cast<float>(gameW) * scale),
+                h = std::round(static_cast<float>(gameH) * scale);
+    return {std::floor((static_cast<float>(outW) - w) / 2), std::floor((static_cast<float>(outH) - h) / 2), w,
+            h};
+}
+
+SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : options_(options) {}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
+    if (!p->Open()) {
+        return nullptr;
+    }
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (audio_) {
+        AudioDevice::Install(nullptr);
+        audio_.reset();
+    }
+    events_.reset();
+    renderer_.reset();
+    if (target_) {
+        SDL_DestroyTexture(target_);
+    }
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+bool SdlPlatform::Open() {
+    if (options_.offscreen) {
+        // No video subsystem is needed to draw into memory; events are kept for tests that post them.
+        context_ = std::make_unique<SdlContext>(SDL_INIT_EVENTS);
+        return MakeSurface();
+    }
+
+    context_ = std::make_unique<SdlContext>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!context_->ok()) {
+        Log::error(std::string("no display for a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    if (options_.useDisplay) {
+        SDL_DisplayMode mode;
+        float dpi = 0;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) {
+                dpi = 0; // not reported
+            }
+            Screen s(mode.w, mode.h, dpi);
+            Screen::setCurrent(s);
+        }
+    }
+    width_ = Screen::current().width();
+    height_ = Screen::current().height();
+
+    // The largest window of the game's aspect that fits the desktop, leaving room for decorations.
+    const Rect fit = Letterbox(usable.w * 92 / 100, usable.h * 92 / 100, width_, height_);
+    const int ww = std::max(200, static_cast<int>(fit.w)), wh = std::max(200, static_cast<int>(fit.h));
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::error(std::string("the window could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_) {
+        Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!sdlRenderer_) {
+        Log::error(std::string("no renderer for the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        Log::info(std::string("renderer ") + info.name +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    if (!MakeTarget()) {
+        return false;
+    }
+    SDL_StartTextInput();
+    if (options_.audio) {
+        audio_ = SdlAudioDevice::Open();
+        AudioDevice::Install(audio_.get());
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlPlatform::MakeSurface() {
+    renderer_.reset();
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+    width_ = Screen::current().width();
+    height_ = Screen::current().height();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!sdlRenderer_) {
+        Log::error(std::string("offscreen drawing is not available: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    return true;
+}
+
+bool SdlPlatform::MakeTarget() {
+    if (target_) {
+        SDL_DestroyTexture(target_);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    target_ =
+        SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) {
+        Log::error(std::string("no picture of the game's size can be drawn: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    return true;
+}
+
+EventSystem& SdlPlatform::EventsFor(World& world) {
+    if (!events_ || &events_->GetWorld() != &world) {
+        events_ = std::make_unique<EventSystem>(world);
+    }
+    return *events_;
+}
+
+Vec2 SdlPlatform::WindowToGame(float x, float y) const {
+    if (!window_) {
+        return {x, y};
+    }
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    const float sx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1;
+    const float sy = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1;
+    const Rect box = Letterbox(outW, outH, width_, height_);
+    if (box.w <= 0 || box.h <= 0) {
+        return {-1, -1};
+    }
+    return {(x * sx - box.x) * static_cast<float>(width_) / box.w,
+            (y * sy - box.y) * static_cast<float>(height_) / box.h};
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        Application::NotifyPause(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (minimised_) {
+            minimised_ = false;
+            Application::NotifyPause(false);
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Application::NotifyFocus(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Application::NotifyFocus(true);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        Application::Quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlPlatform::PollEvents(World& world) {
+    EventSystem& events = EventsFor(world);
+    if (audio_) {
+        audio_->Update();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->ResetTextures();
+            if (window_) {
+                MakeTarget();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID) { // touches come as finger events below
+                const Vec2 p = WindowToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    events.PointerDown(p, MouseButton(e.button.button));
+                } else {
+                    events.PointerUp(p, MouseButton(e.button.button));
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                events.PointerMove(
+                    WindowToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                steps = -steps;
+            }
+            events.Scroll(WindowToGame(static_cast<float>(mx), static_cast<float>(my)), steps);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // One pointer: the first finger down until it lifts.
+            if (e.type == SDL_FINGERDOWN && fingerId_ < 0) {
+                fingerId_ = static_cast<std::int64_t>(e.tfinger.fingerId);
+            }
+            if (static_cast<std::int64_t>(e.tfinger.fingerId) != fingerId_) {
+                break;
+            }
+            int winW = width_, winH = height_;
+            if (window_) {
+                SDL_GetWindowSize(window_, &winW, &winH);
+            }
+            const Vec2 p =
+                WindowToGame(e.tfinger.x * static_cast<float>(winW), e.tfinger.y * static_cast<float>(winH));
+            if (e.type == SDL_FINGERDOWN) {
+                events.PointerDown(p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                events.PointerMove(p);
+            } else {
+                events.PointerUp(p);
+                fingerId_ = -1;
+            }
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            switch (e.key.keysym.sym) {
+            case SDLK_TAB:
+                events.KeyDown(Key::Tab, shift);
+                break;
+            case SDLK_LEFT:
+                events.KeyDown(Key::Left);
+                break;
+            case SDLK_RIGHT:
+                events.KeyDown(Key::Right);
+                break;
+            case SDLK_UP:
+                events.KeyDown(Key::Up);
+                break;
+            case SDLK_DOWN:
+                events.KeyDown(Key::Down);
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                if (e.key.repeat == 0) {
+                    events.KeyDown(Key::Enter);
+                }
+                break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK:
+                if (e.key.repeat == 0) {
+                    events.KeyDown(Key::Escape);
+                }
+                break;
+            case SDLK_BACKSPACE:
+                events.KeyDown(Key::Backspace);
+                break;
+            case SDLK_DELETE:
+                events.KeyDown(Key::Delete);
+                break;
+            case SDLK_HOME:
+                events.KeyDown(Key::Home);
+                break;
+            case SDLK_END:
+                events.KeyDown(Key::End);
+                break;
+            default:
+                break;
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            events.TextInput(e.text.text);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlPlatform::Render(World& world) {
+    EventSystem& events = EventsFor(world);
+    const Screen& screen = Screen::current();
+    if (screen.width() != width_ || screen.height() != height_) {
+        // The game screen changed size: draw at the new one.
+        if (window_) {
+            width_ = screen.width();
+            height_ = screen.height();
+            MakeTarget();
+        } else if (!MakeSurface()) {
+            return;
+        }
+    }
+    DrawList::Options options;
+    if (Selectable* focused = events.Focused()) {
+        options.highlight = &focused->GetObject();
+    }
+    list_.Build(world, options);
+
+    if (window_) {
+        SDL_SetRenderTarget(sdlRenderer_, target_);
+    }
+    SDL_SetRenderDrawColor(sdlRenderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(sdlRenderer_);
+    renderer_->Draw(list_);
+    drawn_ = true;
+    if (!window_) {
+        SDL_RenderFlush(sdlRenderer_);
+        return;
+    }
+    SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    const Rect box = Letterbox(outW, outH, width_, height_);
+    const SDL_Rect dst{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                       static_cast<int>(box.h)};
+    SDL_RenderCopy(sdlRenderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+double SdlPlatform::NextFrameDelta() {
+    if (options_.offscreen) {
+        return options_.fixedStep;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto elapsed = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+    };
+    const int fps = Application::TargetFrameRate();
+    // Minimised, nothing is shown: a slow pace is enough.
+    const double period = minimised_ ? 0.1 : fps > 0 ? 1.0 / fps : 0.0;
+    const double wait = period - elapsed();
+    if (wait > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - lastCounter_) / frequency;
+    lastCounter_ = now;
+    return std::min(delta, kMaxFrameDelta);
+}
+
+SdlPicture SdlPlatform::ReadPicture() {
+    SdlPicture pic;
+    if (!sdlRenderer_) {
+        return pic;
+    }
+    pic.width = width_;
+    pic.height = height_;
+    pic.rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    if (window_) {
+        SDL_SetRenderTarget(sdlRenderer_, target_);
+    }
+    SDL_RenderFlush(sdlRenderer_);
+    const int rc =
+        SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), width_ * 4);
+    if (window_) {
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    }
+    if (rc != 0) {
+        Log::warning(std::string("the frame could not be read back: ") + SDL_GetError());
+        pic = {};
+    }
+    return pic;
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+    if (!drawn_) {
+        Log::warning("no frame was drawn, so no picture is saved in " + file.string());
+        return false;
+    }
+    SdlPicture pic = ReadPicture();
+    if (pic.rgba.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pic.rgba.data(), pic.width, pic.height, 32,
+                                                        pic.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::warning(std::string("no picture to save: ") + SDL_GetError());
+        return false;
+    }
+    // Written beside the target and renamed, so a crash never leaves half a picture under its name.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    const bool written = IMG_SavePNG(s, temp.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (written) {
+        std::filesystem::rename(temp, file, ec);
+    }
+    if (!written || ec) {
+        Log::warning("the screenshot could not be written to " + file.string() + ": " +
+                     (written ? ec.message() : std::string(IMG_GetError())));
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    Log::info("screenshot saved in " + file.string());
+    return true;
+}
+
+} // namespace engine

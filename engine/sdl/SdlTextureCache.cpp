@@ -1,0 +1,102 @@
+#include "engine/sdl/SdlTextureCache.h"
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+
+SdlTextureCache::~SdlTextureCache() {
+    Clear();
+}
+
+void SdlTextureCache::Clear() {
+    for (auto& [path, tex] : files_) {
+        if (tex) {
+            SDL_DestroyTexture(tex);
+        }
+    }
+    for (auto& [key, entry] : byTexture_) {
+        if (entry.path.empty() && entry.texture) {
+            SDL_DestroyTexture(entry.texture); // uploaded pictures are owned here; files above
+        }
+    }
+    files_.clear();
+    byTexture_.clear();
+}
+
+SDL_Texture* SdlTextureCache::LoadFile(const std::string& path) {
+    auto it = files_.find(path);
+    if (it != files_.end()) {
+        return it->second;
+    }
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    if (!tex) {
+        Log::warning("picture " + path + " could not be loaded: " + IMG_GetError());
+    } else {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        ++loads_;
+    }
+    files_.emplace(path, tex);
+    return tex;
+}
+
+SDL_Texture* SdlTextureCache::Upload(const Texture& texture) {
+    const auto& px = texture.pixels;
+    if (!px || texture.width <= 0 || texture.height <= 0 ||
+        px->size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4) {
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture.width, texture.height);
+    if (!tex) {
+        Log::warning("picture " + texture.name + " could not be made: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, px->data(), texture.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    ++loads_;
+    return tex;
+}
+
+SDL_Texture* SdlTextureCache::Get(const Texture& texture, std::int64_t frame) {
+    const void* pixels = texture.pixels.get();
+    auto it = byTexture_.find(&texture);
+    if (it != byTexture_.end()) {
+        Entry& e = it->second;
+        if (e.pixels == pixels && e.path == texture.path) {
+            e.lastUsed = frame;
+            return e.texture;
+        }
+        // Another picture now lives at this address.
+        if (e.path.empty() && e.texture) {
+            SDL_DestroyTexture(e.texture);
+        }
+        byTexture_.erase(it);
+    }
+    Entry e;
+    e.path = texture.path;
+    e.pixels = pixels;
+    e.lastUsed = frame;
+    e.texture = !texture.path.empty() ? LoadFile(texture.path) : Upload(texture);
+    byTexture_.emplace(&texture, e);
+    return e.texture;
+}
+
+void SdlTextureCache::Purge(std::int64_t olderThan) {
+    for (auto it = byTexture_.begin(); it != byTexture_.end();) {
+        if (it->second.lastUsed < olderThan) {
+            if (it->second.path.empty() && it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = byTexture_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Pictures on the GPU (or in the software renderer): each picture file is loaded once per renderer
+// and shared by every sprite cut from it; a picture made in memory is uploaded once per pixel buffer.
+// A file that cannot be loaded is reported once and then drawn as nothing.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+struct Texture;
+
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // The renderer's texture for `texture`, or null when it cannot be had.
+    SDL_Texture* Get(const Texture& texture, std::int64_t frame);
+    // Forgets in-memory pictures not drawn since `frame`.
+    void Purge(std::int64_t olderThan);
+    // Drops everything (the renderer lost its textures).
+    void Clear();
+    int Loads() const { return loads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::string path;
+        const void* pixels = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    SDL_Texture* LoadFile(const std::string& path);
+    SDL_Texture* Upload(const Texture& texture);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, SDL_Texture*> files_; // null: could not be loaded
+    std::unordered_map<const Texture*, Entry> byTexture_;
+    int loads_ = 0;
+};
+
+} // namespace engine

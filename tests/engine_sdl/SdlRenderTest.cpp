@@ -1,0 +1,210 @@
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+// A 1080 x 1920 canvas drawn into a picture of the same pixels, on a black background.
+struct RenderFixture : ::testing::Test {
+    ScopedScreen screen{Screen(1080, 1920, 400)};
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create({.offscreen = true});
+    World world;
+    Object* canvas = MakeCanvas();
+    SdlPicture pic;
+
+    Object* MakeCanvas() {
+        Object* c = world.CreateUIObject("Canvas");
+        c->AddComponent<Canvas>()->referenceResolution = {1080, 1920};
+        return c;
+    }
+    // A box by its bottom-left corner in canvas units (rows on the picture count down from the top).
+    Object* Box(const char* name, float x, float y, float w, float h, Object* parent = nullptr) {
+        Object* o = world.CreateUIObject(name, parent ? parent : canvas);
+        Transform& t = o->GetTransform();
+        t.SetAnchors({0, 0}, {0, 0});
+        t.SetPivot({0, 0});
+        t.SetSizeDelta({w, h});
+        t.SetAnchoredPosition({x, y});
+        return o;
+    }
+    Image* Solid(const char* name, float x, float y, float w, float h, Color c, Object* parent = nullptr) {
+        Image* img = Box(name, x, y, w, h, parent)->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    void Draw() {
+        world.Update(1.0 / 60.0);
+        platform->Render(world);
+        world.EndFrame();
+        pic = platform->ReadPicture();
+    }
+    // Pixels (in picture rows) of the canvas rectangle x, y, w, h whose colour is not the background.
+    int Lit(float x, float y, float w, float h) const {
+        int n = 0;
+        for (int py = static_cast<int>(1920 - y - h); py < static_cast<int>(1920 - y); ++py) {
+            for (int px = static_cast<int>(x); px < static_cast<int>(x + w); ++px) {
+                const std::uint8_t* p = pic.At(px, py);
+                n += (p[0] > 16 || p[1] > 16 || p[2] > 16) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    void ExpectColour(float x, float y, int r, int g, int b) const {
+        const std::uint8_t* p = pic.At(static_cast<int>(x), static_cast<int>(1920 - y));
+        EXPECT_NEAR(p[0], r, 3) << "at " << x << ", " << y;
+        EXPECT_NEAR(p[1], g, 3) << "at " << x << ", " << y;
+        EXPECT_NEAR(p[2], b, 3) << "at " << x << ", " << y;
+    }
+};
+
+} // namespace
+
+TEST_F(RenderFixture, AButtonIsDrawnWhereItsRectangleSays) {
+    ASSERT_TRUE(platform);
+    Image* img = Solid("Ok", 200, 300, 400, 150, Color::Rgb(220, 40, 40));
+    img->GetObject().AddComponent<Button>()->targetGraphic = img;
+    Draw();
+    ASSERT_EQ(pic.width, 1080);
+    ASSERT_EQ(pic.height, 1920);
+    EXPECT_EQ(Lit(200, 300, 400, 150), 400 * 150);
+    EXPECT_EQ(Lit(0, 0, 1080, 300), 0);    // below
+    EXPECT_EQ(Lit(0, 450, 1080, 1470), 0); // above
+    EXPECT_EQ(Lit(0, 300, 200, 150), 0);   // left
+    EXPECT_EQ(Lit(600, 300, 480, 150), 0); // right
+    ExpectColour(400, 375, 220, 40, 40);
+}
+
+TEST_F(RenderFixture, GroupOpacityMultipliesAndAtZeroDrawsNothing) {
+    Object* panel = Box("Panel", 0, 0, 1080, 1920);
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Solid("Back", 100, 100, 300, 300, Color::White(), panel);
+    Box("Label", 100, 500, 600, 120, panel)->AddComponent<Text>()->text = "Hidden";
+    group->alpha = 0;
+    Draw();
+    EXPECT_EQ(Lit(0, 0, 1080, 1920), 0);
+    group->alpha = 0.5f;
+    Draw();
+    ExpectColour(250, 250, 128, 128, 128);
+}
+
+TEST_F(RenderFixture, TextDrawsInsideItsRectangleAndIsRenderedOnlyWhenItChanges) {
+    Text* label = Box("Label", 100, 800, 700, 160)->AddComponent<Text>();
+    label->text = "Queen of Spades";
+    label->fontSize = 64;
+    label->color = Color::Rgb(255, 255, 0);
+    Draw();
+    ASSERT_TRUE(platform->Renderer().Texts().HasFonts());
+    EXPECT_GT(Lit(100, 800, 700, 160), 2000);
+    EXPECT_EQ(Lit(0, 0, 1080, 1920) - Lit(100, 800, 700, 160), 0);
+
+    const int renders = platform->Renderer().Texts().Renders();
+    for (int i = 0; i < 5; ++i) {
+        label->color.a = 1.0f - 0.1f * static_cast<float>(i); // fading costs no new rendering
+        Draw();
+    }
+    EXPECT_EQ(platform->Renderer().Texts().Renders(), renders);
+    label->text = "Two of Clubs";
+    Draw();
+    EXPECT_EQ(platform->Renderer().Texts().Renders(), renders + 1);
+
+    // Too long for its box: shrunk until it fits, still inside the rectangle.
+    label->text = "A very long line of text that cannot possibly fit at this size in the box";
+    label->wrap = false;
+    Draw();
+    EXPECT_GT(Lit(100, 800, 700, 160), 500);
+    EXPECT_EQ(Lit(0, 0, 1080, 1920) - Lit(100, 800, 700, 160), 0);
+}
+
+TEST_F(RenderFixture, ACardTurnedAboutTheVerticalAxisIsSquashedAndEdgeOnCoversNothing) {
+    Image* card = Solid("Card", 0, 0, 200, 300, Color::White());
+    Transform& t = card->GetTransform();
+    t.SetPivot({0.5f, 0.5f});
+    t.SetAnchoredPosition({540, 960});
+    Draw();
+    EXPECT_EQ(Lit(0, 0, 1080, 1920), 200 * 300);
+    t.SetLocalEulerAngles({0, 60, 0});
+    Draw();
+    EXPECT_NEAR(Lit(0, 0, 1080, 1920), 100 * 300, 2 * 300); // half as wide, edges anti-aliased or not
+    EXPECT_EQ(Lit(0, 0, 490, 1920), 0);
+    t.SetLocalEulerAngles({0, 90, 0});
+    Draw();
+    EXPECT_EQ(Lit(0, 0, 1080, 1920), 0);
+    // Turned on the screen instead: lying on its side.
+    t.SetLocalEulerAngles({0, 0, 90});
+    Draw();
+    EXPECT_NEAR(Lit(390, 860, 300, 200), 300 * 200, 2 * 500);
+    EXPECT_EQ(Lit(0, 0, 1080, 850), 0);
+}
+
+TEST_F(RenderFixture, SpritesComeFromTheirRegionAndNineSlicesKeepTheirBorders) {
+    // A 4 x 4 picture made in memory: a red frame one pixel wide around a green middle.
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool edge = x == 0 || y == 0 || x == 3 || y == 3;
+            std::uint8_t* p = &(*pixels)[static_cast<std::size_t>(y * 4 + x) * 4];
+            p[0] = edge ? 255 : 0;
+            p[1] = edge ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    auto tex = std::make_shared<Texture>(Texture{"", 4, 4, "frame", pixels});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = tex;
+    sprite->region = {0, 0, 4, 4};
+    sprite->border[0] = sprite->border[1] = sprite->border[2] = sprite->border[3] = 1;
+    Image* panel = Box("Panel", 100, 100, 400, 200)->AddComponent<Image>();
+    panel->sprite = sprite;
+    panel->type = Image::Type::Sliced;
+    auto middle = std::make_shared<Sprite>(*sprite);
+    middle->region = {1, 1, 2, 2};
+    Image* inner = Box("Inner", 600, 100, 100, 100)->AddComponent<Image>();
+    inner->sprite = middle;
+    Draw();
+    ExpectColour(300, 200, 0, 255, 0);    // the middle stretches
+    ExpectColour(100.5f, 150, 255, 0, 0); // the left border stays one pixel wide
+    ExpectColour(103, 150, 0, 255, 0);
+    ExpectColour(650, 150, 0, 255, 0);                     // a region inside the picture: only green
+    EXPECT_EQ(platform->Renderer().Textures().Loads(), 1); // one upload for both sprites
+}
+
+TEST_F(RenderFixture, TheScreenshotIsAPngOfTheLastFrameAtTheScreensSize) {
+    const auto dir = std::filesystem::temp_directory_path() / "hearts-sdl-shot";
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(platform->SaveScreenshot(dir / "none.png")); // nothing drawn yet
+    Solid("Block", 0, 0, 540, 960, Color::Rgb(10, 200, 30));
+    Draw();
+    const auto file = dir / "shots" / "frame.png";
+    ASSERT_TRUE(platform->SaveScreenshot(file));
+    SDL_Surface* s = IMG_Load(file.string().c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 1080);
+    EXPECT_EQ(rgba->h, 1920);
+    auto at = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    };
+    EXPECT_EQ(at(10, 1900)[1], 200); // the block at the bottom-left
+    EXPECT_EQ(at(1000, 10)[1], 0);
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    std::filesystem::remove_all(dir);
+}
