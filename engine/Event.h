@@ -40,10 +40,11 @@ public:
         int n = 0;
         for (auto& s : slots_) {
             if (s->owner == owner && !s->removed) {
-                Drop(*s);
+                s->removed = true; // compacted after the loop: erasing here would skip slots
                 ++n;
             }
         }
+        Compact();
         return n;
     }
     void Clear() {

@@ -12,6 +12,10 @@
 //   it is in; at its next suspension it is never resumed. Frames are destroyed by the scheduler only
 //   when no task at all is executing, so a running frame is never freed under its own feet.
 // - Starting a task runs it synchronously up to its first wait before Start returns.
+//
+// Compiler caveat (GCC 12): a lambda written inside a `co_await` expression is destroyed twice, so one
+// that captures anything with a destructor (a shared_ptr, a string) corrupts memory. Name the awaiter
+// first:  `WaitAwaiter until = WaitUntil([p] { return p->done; }); co_await until;`
 
 #include <coroutine>
 #include <cstdint>

@@ -19,6 +19,10 @@ TEST(EventTest, AddRemoveByIdAndOwnerAndClear) {
     EXPECT_FALSE(e.Remove(id1));
     e.Invoke(2);
     EXPECT_EQ(e.RemoveOwner(&ownerA), 1);
+    e.Add([&](int v) { calls.push_back("4:" + std::to_string(v)); }, &ownerB);
+    e.Add([&](int v) { calls.push_back("5:" + std::to_string(v)); }, &ownerB);
+    EXPECT_EQ(e.RemoveOwner(&ownerB), 3); // adjacent listeners of one owner all go
+    e.Add([&](int v) { calls.push_back("2:" + std::to_string(v)); }, &ownerB);
     e.Invoke(3);
     e.Clear();
     EXPECT_FALSE(e.HasListeners());

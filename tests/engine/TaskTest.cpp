@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,21 @@ TEST_F(TaskFixture, WaitUntilEndOfFrameAndExceptions) {
     world.EndFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"condition", "end of frame"}));
     EXPECT_FALSE(h.IsRunning()); // the exception ended the task and was logged, not thrown out of the frame
+}
+
+TEST_F(TaskFixture, NamedConditionAwaiterKeepsItsCapturesAlive) {
+    auto shared = std::make_shared<int>(0);
+    auto waiter = [](std::shared_ptr<int> p) -> Task {
+        WaitAwaiter until = WaitUntil([p] { return *p == 1; }); // named: see the caveat in Task.h
+        co_await until;
+        *p = 2;
+    };
+    owner->StartTask(waiter(shared));
+    Frames(2);
+    *shared = 1;
+    Frames(2);
+    EXPECT_EQ(*shared, 2);
+    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(TaskFixture, DestroyingTheOwnerFromItsOwnTaskIsSafe) {
