@@ -32,6 +32,11 @@ std::optional<PlayerRoundsHistory> PlayerRoundsHistory::FromJson(const nlohmann:
     RecordReader r(object, "seat history");
     PlayerRoundsHistory h;
     r.Read("Name", h.Name);
+    if (r.Ok() && h.Name.size() > kMaxStoredNameBytes) {
+        // Names typed in the game are a few characters; a huge one can only come from a damaged file
+        // and would overflow every label that shows it.
+        r.Fail("has a name of " + std::to_string(h.Name.size()) + " bytes");
+    }
     int position = -1;
     r.Read("Position", position);
     if (r.Ok() && (position < 0 || position >= kSeatCount)) {

@@ -202,6 +202,7 @@ TEST(MatchRecordJson, RejectsRecordsThatCannotBePlayedOn) {
         {"hearts beyond the deck", [&](json& j) { live(j, 0)["HeartsCollected"] = 14; }},
         {"unknown marks", [&](json& j) { live(j, 0)["Marks"] = 8; }},
         {"a name that is not text", [&](json& j) { history(j, 0)["Name"] = 5; }},
+        {"a huge name", [&](json& j) { history(j, 0)["Name"] = std::string(100000, 'x'); }},
     };
     for (const Case& c : cases) {
         json j = AsJson(FirstTrickRecord());
