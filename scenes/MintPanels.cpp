@@ -320,7 +320,7 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
     auto* notice = b.MakeFading<Notice>(o, false);
     Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 80}, {820, 300});
     b.Img(card, "panel", kWhite);
-    b.Icon(b.At("Icon", card, {0, 0.5f}, {150, 0}, {190, 190}), icon);
+    b.Icon(b.At("Icon", card, {0, 0.5f}, {50, 0}, {190, 190}), icon);
     Object* label = b.At("Text", card, {0, 0.5f}, {280, 0}, {500, 220});
     label->GetTransform().SetPivot({0, 0.5f});
     b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
@@ -347,11 +347,11 @@ EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
 ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("ScoresPanel", root);
     auto* panel = b.MakeFading<ScoresPanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1180});
+    Object* window = b.Modal(o, {1000, 1200});
     b.Label(b.Top("Title", window, 50, {900, 100}), "Scores", kTitleFont, kInk, TextAnchor::MiddleCenter,
             true);
 
-    Object* pager = b.Top("Pager", window, 170, {600, 110});
+    Object* pager = b.Top("Pager", window, 200, {600, 110});
     panel->prevButton =
         b.IconButton(b.At("PrevButton", pager, {0, 0.5f}, {55, 0}, {110, 110}), "arrow_left", kSecondary);
     panel->nextButton =
@@ -359,16 +359,16 @@ ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* m
     panel->prevButton->GetObject().GetTransform().SetPivot({0.5f, 0.5f});
     panel->nextButton->GetObject().GetTransform().SetPivot({0.5f, 0.5f});
     Object* counter = b.At("Counter", pager, {0.5f, 0.5f}, {0, 0}, {300, 110});
-    b.Label(b.Top("Caption", counter, -40, {300, 40}), "Hand", kSmallFont - 6, kMuted);
+    b.Label(b.Top("Caption", counter, -44, {300, 44}), "Hand", kSmallFont, kMuted);
     panel->roundsCounter =
         b.Label(b.Stretch("Text", counter), "0/00", kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
 
     ScoreColumns columns;
-    Object* table = b.Top("Table", window, 320, {columns.width, 560});
+    Object* table = b.Top("Table", window, 340, {columns.width, 560});
     ScoreHeader(b, table, 0, columns);
     panel->statsDictionary = ScoreRows(b, table, 80, columns);
 
-    Object* close = b.Top("CloseButton", window, 960, {420, kButtonHeight});
+    Object* close = b.Top("CloseButton", window, 980, {420, kButtonHeight});
     b.MakeButton(close, "Close", kSecondary)->onClick.Add([manager] { manager->HideScoresPanel(); });
     panel->prevButton->onClick.Add([panel] { panel->MoveBack(); });
     panel->nextButton->onClick.Add([panel] { panel->MoveForward(); });
@@ -477,7 +477,7 @@ Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerU
         if ((static_cast<int>(y) / 100) % 2 == 0) {
             b.RowShade(row);
         }
-        Object* name = b.At("Caption", row, {0, 0.5f}, {24, 0}, {640, 96});
+        Object* name = b.At("Caption", row, {0, 0.5f}, {24, 0}, {600, 96});
         name->GetTransform().SetPivot({0, 0.5f});
         b.Label(name, caption, kBodyFont, kInk, TextAnchor::MiddleLeft);
         Object* value = b.At("Value", row, {1, 0.5f}, {-24, 0}, {220, 96});

@@ -85,13 +85,15 @@ struct RecordingAnalytics : IAnalytics {
 
 struct UiSceneOptions {
     bool withController = true; // false: no match runs; tests raise the match's events themselves
+    engine::Screen screen = engine::Screen::phonePreset();
+    MintLayout layout = MintLayout::Phone;
 };
 
 class UiScene {
 public:
     static constexpr double kStep = 1.0 / 30.0;
 
-    explicit UiScene(UiSceneOptions options = {}) : options_(options) {
+    explicit UiScene(UiSceneOptions options = {}) : options_(options), screen_(options.screen) {
         engine::Log::setEcho(false);
         Start();
     }
@@ -206,8 +208,11 @@ private:
 
         engine::Object* canvasObject = w.CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas->referenceResolution = {1080, 1920};
-        canvas->matchWidthOrHeight = 0;
+        // The game scene's canvases: 1080 x 1920 matched on width for phones, 2560 x 1920 matched on
+        // height for tablets.
+        const bool tablet = options_.layout == MintLayout::Tablet;
+        canvas->referenceResolution = tablet ? engine::Vec2{2560, 1920} : engine::Vec2{1080, 1920};
+        canvas->matchWidthOrHeight = tablet ? 1.0f : 0.0f;
 
         engine::Object* deckObject = w.CreateUIObject("Deck", canvasObject);
         deckObject->GetTransform().SetSizeDelta({150, 210});
@@ -284,7 +289,7 @@ private:
 
         MintPanelsInput input;
         input.canvas = canvasObject;
-        input.layout = MintLayout::Phone;
+        input.layout = options_.layout;
         input.players = players;
         input.hearts = hearts;
         input.human = human;
@@ -294,7 +299,7 @@ private:
     UiSceneOptions options_;
     TempFolder folder_;
     engine::ScopedDataFolder dataFolder_{folder_.path()};
-    engine::ScopedScreen screen_{engine::Screen::phonePreset()};
+    engine::ScopedScreen screen_;
     PersistenceServices persistence_;
     std::unique_ptr<ScopedGameServices> installed_;
     std::unique_ptr<ScopedGameServices> analyticsInstalled_;
