@@ -1,0 +1,76 @@
+#include "app/App.h"
+
+#include "core/SessionLogger.h"
+#include "engine/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("hearts-app-test-" + std::to_string(std::random_device{}()));
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+int RunGame(const fs::path& dataDir, const std::string& sessionLog, std::uint64_t seed,
+            std::int64_t matches) {
+    hearts::AppOptions o;
+    o.dataDir = dataDir.string();
+    o.headless = true;
+    o.autoplay = true;
+    o.matches = matches;
+    o.seed = seed;
+    o.sessionLog = sessionLog;
+    return hearts::App(o).Run();
+}
+
+} // namespace
+
+// The session log is the whole process's: each run's part is what it appended.
+std::string RunPart(const fs::path& file, std::size_t before) {
+    auto text = engine::readFile(file);
+    return text && text->size() >= before ? text->substr(before) : std::string();
+}
+
+TEST(AppRunTest, SeededHeadlessRunsRepeatAndLeaveAGoodSaveFile) {
+    TempDir a, b;
+    std::size_t before = hearts::SessionLogger::GetLog().size();
+    ASSERT_EQ(RunGame(a.path, (a.path / "session.log").string(), 11, 1), 0);
+    std::string partA = RunPart(a.path / "session.log", before);
+    before = hearts::SessionLogger::GetLog().size();
+    ASSERT_EQ(RunGame(b.path, (b.path / "session.log").string(), 11, 1), 0);
+    std::string partB = RunPart(b.path / "session.log", before);
+    EXPECT_EQ(partA.rfind("\n[ROUND-1]", 0), 0u);
+    EXPECT_TRUE(partA == partB) << "two runs with the same seed played differently";
+    EXPECT_TRUE(fs::exists(a.path / "save.json"));
+    EXPECT_TRUE(fs::exists(a.path / "prefs.json"));
+}
+
+TEST(AppRunTest, AStoppedMatchResumesWhereItWas) {
+    TempDir dir;
+    hearts::AppOptions o;
+    o.dataDir = dir.path.string();
+    o.headless = true;
+    o.autoplay = true;
+    o.seed = 3;
+    o.frames = 4000; // well into the second hand
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    o.frames = 60;
+    o.sessionLog = (dir.path / "resumed.log").string();
+    const std::size_t before = hearts::SessionLogger::GetLog().size();
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    const std::string resumed = RunPart(dir.path / "resumed.log", before);
+    // The resumed hand is a later one, dealt again from the stored cards.
+    EXPECT_EQ(resumed.find("[ROUND-1]"), std::string::npos) << resumed;
+    EXPECT_NE(resumed.find("[ROUND-"), std::string::npos) << resumed;
+}
