@@ -23,6 +23,15 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// An upright quad on whole pixels: neighbouring pieces (a nine-slice) share their edges exactly, so no
+// seam opens between them at fractional scales.
+SDL_Rect Snapped(Vec2 topLeft, Vec2 bottomRight) {
+    const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x)),
+              y1 = static_cast<int>(std::lround(bottomRight.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -97,9 +106,8 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
     if (!tex) {
         if (item.axisAligned) {
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            const SDL_FRect dst{item.corner[1].x, item.corner[1].y, item.corner[3].x - item.corner[1].x,
-                                item.corner[3].y - item.corner[1].y};
-            SDL_RenderFillRectF(renderer_, &dst);
+            const SDL_Rect dst = Snapped(item.corner[1], item.corner[3]);
+            SDL_RenderFillRect(renderer_, &dst);
         } else {
             Geometry(nullptr, item.corner, nullptr, color);
         }
@@ -116,9 +124,8 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
     if (item.axisAligned) {
         const SDL_Rect src{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
                            static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
-        const SDL_FRect dst{item.corner[1].x, item.corner[1].y, item.corner[3].x - item.corner[1].x,
-                            item.corner[3].y - item.corner[1].y};
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        const SDL_Rect dst = Snapped(item.corner[1], item.corner[3]);
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return;
@@ -157,8 +164,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     if (item.axisAligned) {
         SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t.texture, color.a);
-        const SDL_FRect dst{quad[1].x, quad[1].y, quad[3].x - quad[1].x, quad[3].y - quad[1].y};
-        SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        const SDL_Rect dst = Snapped(quad[1], quad[3]);
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
         return;
     }
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);

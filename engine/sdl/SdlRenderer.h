@@ -1,11 +1,10 @@
 #pragma once
 // Draws a DrawList with an SDL renderer onto its current target.
 //
-// Upright quads go through SDL_RenderCopyF / SDL_RenderFillRectF; rotated, squashed or mirrored ones
-// through SDL_RenderGeometry, with the colour (tint x group opacity) on the vertices. Text labels
-// come from the text cache and are placed in their box by their alignment, following the box's
-// corners (so a label turns and squashes with its card). Textures and labels unused for a while are
-// released every few seconds.
+// Upright quads go through SDL_RenderCopy / SDL_RenderFillRect on whole pixels; rotated, squashed or mirrored
+// ones through SDL_RenderGeometry, with the colour (tint x group opacity) on the vertices. Text labels come
+// from the text cache and are placed in their box by their alignment, following the box's corners (so a label
+// turns and squashes with its card). Textures and labels unused for a while are released every few seconds.
 
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SdlTextureCache.h"
