@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
@@ -94,7 +95,22 @@ int App::Run() {
     IRemoteSettings* previousRemote = GameServices::SetRemoteSettings(&remote);
     MatchReporter reporter(options_.headless ? stdout : nullptr);
 
-    std::unique_ptr<Platform> platform = std::make_unique<HeadlessPlatform>();
+    std::unique_ptr<Platform> platform;
+    if (options_.headless && options_.screenshot.empty()) {
+        platform = std::make_unique<HeadlessPlatform>();
+    } else {
+        // A window, or (headless with a screenshot) the same drawing offscreen.
+        SdlPlatformOptions sdl;
+        sdl.offscreen = options_.headless;
+        sdl.useDisplay = !options_.headless && options_.preset == ScreenPreset::Display;
+        sdl.audio = !options_.headless;
+        platform = SdlPlatform::Create(sdl);
+        if (!platform) {
+            Log::error(options_.headless ? "cannot draw offscreen for the screenshot"
+                                         : "cannot open a window (is there a display? try --headless)");
+            return 1;
+        }
+    }
     int status = 0;
     {
         World world;

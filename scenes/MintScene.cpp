@@ -141,7 +141,14 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     const Vec2 size = place.labelColumn
                           ? Vec2{std::max(nameWidth, scoreWidth + marksWidth) + 24, row * 2 + 16}
                           : Vec2{nameWidth + scoreWidth + marksWidth + 40, row + 16};
-    Object* plate = UiObject(world, "Label", parent, place.labelAnchor, place.labelPos, size);
+    // A label on a side edge keeps a small margin from it, whatever its width.
+    Vec2 pos = place.labelPos;
+    if (place.labelAnchor.x == 0) {
+        pos.x = size.x / 2 + 16;
+    } else if (place.labelAnchor.x == 1) {
+        pos.x = -(size.x / 2 + 16);
+    }
+    Object* plate = UiObject(world, "Label", parent, place.labelAnchor, pos, size);
     AddImage(plate, ui ? ui->Get("panel") : nullptr, Color{0.05f, 0.12f, 0.08f, 0.55f})->raycastTarget =
         false;
 
