@@ -1,24 +1,55 @@
 #pragma once
-// Plays South for a person: when the human player is asked to pass it taps three cards and submits,
-// when asked to play it taps a legal card (and the play point when a confirming tap is needed). The
-// taps go through the human player's own handlers, exactly as a person's taps arrive.
+// Plays South for a person, through the screen: when the human player is asked to pass it taps three
+// cards and then the pass button, when asked to play it taps a legal card (and the play point when a
+// confirming tap is needed), and it presses Continue on the hand-end panel and Play again on the
+// result panel. Every tap is a pointer press and release at a visible spot of the element, sent
+// through the event system exactly as a person's finger would be; a tap that something covers does
+// not land.
 //
 // Which cards: the choice the computer player would make in South's place, so an autoplayed South
-// plays as well as a Normal computer player.
+// plays as well as a Normal computer player. Taps are spaced a little apart in game time, as a quick
+// person's would be.
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+#include <memory>
+
+namespace engine {
+class Button;
+class EventSystem;
+class Object;
+} // namespace engine
+
 namespace hearts {
 
+class Card;
 class Human;
+class UIManager;
 
 class AutoplayDriver : public engine::Component {
 public:
-    engine::Ref<Human> human; // scene-set
+    engine::Ref<Human> human;         // scene-set
+    engine::Ref<UIManager> uiManager; // scene-set; without it only cards and the play point are tapped
+    float tapInterval = 0.15f;        // game seconds between two taps
+
+    AutoplayDriver();
+    ~AutoplayDriver() override;
 
 protected:
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventSystem& Events();
+    bool TapButton(const engine::Ref<engine::Button>& button);
+    bool TapCard(Card& card);
+    bool TapObject(engine::Object& object);
+    bool PlayTurn();
+    bool PassTurn();
+
+    std::unique_ptr<engine::EventSystem> ownEvents_; // headless runs have no window to make one
+    double nextTap_ = 0;
 };
 
 } // namespace hearts

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FadeAnimator.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@
 #include "ui/QuitPanelControllerUI.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/ScoresPanelControllerUI.h"
+#include "ui/ScrollIndicatorsHandler.h"
 #include "ui/SelectThreeCardsPanelUI.h"
 #include "ui/SettingsPanelControllerUI.h"
 #include "ui/ShootTheMoonPanelControllerUI.h"
@@ -67,6 +69,9 @@ constexpr float kSmallFont = 40;
 constexpr float kButtonFont = 48;
 constexpr float kButtonHeight = 124;
 constexpr float kFadeSeconds = 0.25f;
+// The notices hold the match while they fade: long enough to be read, short enough not to drag.
+constexpr float kNoticeFadeInSeconds = 0.7f;
+constexpr float kNoticeFadeOutSeconds = 0.5f;
 
 // What the rules page says: the game exactly as this program plays it.
 constexpr const char* kRulesText =
@@ -193,14 +198,14 @@ public:
 
     // A fading panel object: the group opacity and the fade controller the panel component drives.
     template <class Panel>
-    Panel* MakeFading(Object* o, bool blocksTaps) {
+    Panel* MakeFading(Object* o, bool blocksTaps, float fadeIn = kFadeSeconds, float fadeOut = kFadeSeconds) {
         auto* group = o->AddComponent<engine::CanvasGroup>();
         group->alpha = 0;
         group->blocksRaycasts = blocksTaps;
         group->interactable = blocksTaps;
         auto* fade = o->AddComponent<engine::FadeAnimator>();
-        fade->fadeInDuration = kFadeSeconds;
-        fade->fadeOutDuration = kFadeSeconds;
+        fade->fadeInDuration = fadeIn;
+        fade->fadeOutDuration = fadeOut;
         auto* panel = o->AddComponent<Panel>();
         panel->animator = fade;
         return panel;
@@ -230,6 +235,10 @@ private:
 // A row of three mark badges inside `parent`, each `size` wide, laid from the left edge.
 MarksPanelUIController* MakeMarks(Builder& b, Object* parent, float size) {
     auto* marks = parent->AddComponent<MarksPanelUIController>();
+    // Only the badges that are on take part, packed from the left.
+    auto* row = parent->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = b.U(6);
+    row->childAlignment = TextAnchor::MiddleLeft;
     const std::array<std::pair<Marks, const char*>, 3> badges{{{Marks::QUEEN_OF_SPADES, "mark_queen"},
                                                                {Marks::JACK_OF_DIAMONDS, "mark_jack"},
                                                                {Marks::MOON_SHOT, "mark_moon"}}};
@@ -303,9 +312,10 @@ SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float band
     o->GetTransform().SetSizeDelta({0, 0});
     // The band lets taps through to the cards and the play area; only the pass button takes them.
     auto* panel = b.MakeFading<SelectThreeCardsPanelUI>(o, true);
-    Object* banner = b.At("Banner", o, {0.5f, 1}, {0, 0}, {960, 120});
+    // Narrow enough to stay clear of the side seats' hands.
+    Object* banner = b.At("Banner", o, {0.5f, 1}, {0, 0}, {720, 124});
     b.Img(banner, "panel", kBanner);
-    panel->text = b.Label(b.Stretch("Text", banner, 16), "Select 3 cards to pass Left", kBodyFont, kWhite,
+    panel->text = b.Label(b.Stretch("Text", banner, 14), "Select 3 cards to pass Left", kBodyFont - 4, kWhite,
                           TextAnchor::MiddleCenter, true);
     Object* button = b.At("PassButton", o, {0.5f, 1}, {0, -150}, {400, kButtonHeight});
     panel->passButton = b.MakeButton(button, "Pass", kPrimary);
@@ -317,11 +327,13 @@ template <class Notice>
 Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon,
                     const std::string& text) {
     Object* o = b.Stretch(name, safeRoot);
-    auto* notice = b.MakeFading<Notice>(o, false);
-    Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 80}, {820, 300});
+    auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
+    // Above the trick: between North's seat and North's play point.
+    const Vec2 place = b.Tablet() ? Vec2{0, 540} : Vec2{0, 640};
+    Object* card = b.At("Card", o, {0.5f, 0.5f}, place, {820, 240});
     b.Img(card, "panel", kWhite);
-    b.Icon(b.At("Icon", card, {0, 0.5f}, {50, 0}, {190, 190}), icon);
-    Object* label = b.At("Text", card, {0, 0.5f}, {280, 0}, {500, 220});
+    b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon);
+    Object* label = b.At("Text", card, {0, 0.5f}, {250, 0}, {540, 200});
     label->GetTransform().SetPivot({0, 0.5f});
     b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
     o->SetActive(false);
@@ -331,7 +343,7 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
 EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
     Object* o = b.Stretch("EndHandPanel", root);
     auto* panel = b.MakeFading<EndHandPanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1040});
+    Object* window = b.Modal(o, {1000, 1000});
     b.Label(b.Top("Title", window, 50, {900, 100}), "Hand Results", kTitleFont, kInk,
             TextAnchor::MiddleCenter, true);
     ScoreColumns columns;
@@ -451,6 +463,10 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
     scroll->viewport = viewport;
     scroll->horizontal = false;
     scroll->vertical = true;
+    // A marker at the foot of the text while there is more below.
+    Object* more = b.At("MoreBelow", page, {1, 0}, {-40, 146}, {90, 90});
+    b.Icon(more, "arrow_down", kMuted);
+    viewport->AddComponent<ScrollIndicatorsHandler>()->downIndicator = more;
     return page;
 }
 
@@ -520,7 +536,7 @@ struct SettingsBuild {
 
 SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("SettingsPanel", root);
-    constexpr float kWindowHeight = 1720;
+    constexpr float kWindowHeight = 1580;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
@@ -620,19 +636,21 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
     hud->GetTransform().SetPivot({0.5f, 1});
     hud->GetTransform().SetSizeDelta({0, b.U(height)});
     const float size = height - 30;
-    auto corner = [&](const char* name, const char* icon, Vec2 anchor, float x) {
-        Object* o = b.At(name, hud, anchor, {x, -15}, {size, size});
+    auto corner = [&](const char* name, const char* icon, Vec2 anchor, float x, float top) {
+        Object* o = b.At(name, hud, anchor, {x, -top}, {size, size});
         o->GetTransform().SetPivot({anchor.x, 1});
         return b.IconButton(o, icon, kSecondary);
     };
-    corner("SettingsButton", "icon_settings", {0, 1}, 20)->onClick.Add([manager] {
+    // One button in each top corner and the restart control under the settings, so the middle of the
+    // strip stays free for North's hand.
+    corner("SettingsButton", "icon_settings", {0, 1}, 20, 15)->onClick.Add([manager] {
         manager->ShowSettingsPanel();
     });
-    corner("ScoresButton", "icon_scores", {1, 1}, -20)->onClick.Add([manager] {
+    corner("ScoresButton", "icon_scores", {1, 1}, -20, 15)->onClick.Add([manager] {
         manager->ShowScoresPanel();
     });
     engine::Ref<Hearts> match(hearts);
-    corner("RestartButton", "icon_restart", {1, 1}, -40 - size)->onClick.Add([match] {
+    corner("RestartButton", "icon_restart", {0, 1}, 20, 15 + size + 24)->onClick.Add([match] {
         if (Hearts* h = match.Get()) {
             h->ReloadGame();
         }

@@ -1,6 +1,7 @@
 #include "scenes/MintScene.h"
 
 #include "scenes/AutoplayDriver.h"
+#include "ui/UIManager.h"
 
 #include "core/Bot.h"
 #include "core/Card.h"
@@ -64,7 +65,7 @@ struct TableLayout {
 
 TableLayout PhoneTable() {
     TableLayout t{MintLayout::Phone, {1080, 1920}, 0, {170, 238}, 40, 40, 52, {}};
-    t.seats[0] = {{0.5f, 0}, {0, 205}, 1040, 0, {0.5f, 0}, {0, 392}, false, {0, -290}, {0.5f, 0}, {0, -330}};
+    t.seats[0] = {{0.5f, 0}, {0, 205}, 1040, 0, {0.5f, 0}, {0, 452}, false, {0, -290}, {0.5f, 0}, {0, -330}};
     t.seats[1] = {{0, 0.5f},  {28, 40}, 760,       -90,       {0, 0.5f},
                   {118, 560}, true,     {-255, 0}, {0, 0.5f}, {-330, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -238}, false, {0, 290}, {0.5f, 1}, {0, 330}};
@@ -74,7 +75,7 @@ TableLayout PhoneTable() {
 
 TableLayout TabletTable() {
     TableLayout t{MintLayout::Tablet, {2560, 1920}, 1, {200, 280}, 44, 44, 58, {}};
-    t.seats[0] = {{0.5f, 0}, {0, 240}, 1500, 0, {0.5f, 0}, {0, 450}, false, {0, -300}, {0.5f, 0}, {0, -380}};
+    t.seats[0] = {{0.5f, 0}, {0, 240}, 1500, 0, {0.5f, 0}, {0, 510}, false, {0, -300}, {0.5f, 0}, {0, -380}};
     t.seats[1] = {{0, 0.5f},  {40, 20}, 940,       -90,       {0, 0.5f},
                   {150, 640}, true,     {-340, 0}, {0, 0.5f}, {-380, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -70}, 940, 0, {0.5f, 1}, {0, -278}, false, {0, 300}, {0.5f, 1}, {0, 380}};
@@ -313,9 +314,27 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         hearts->players[static_cast<std::size_t>(seat)] = players[static_cast<std::size_t>(seat)];
     }
 
-    world.CreateObject("MatchEvents", canvasObject)->AddComponent<MatchEventsStandIn>();
+    UIManager* uiManager = nullptr;
+    if (options.withPanels && ui) {
+        MintPanelsInput input;
+        input.canvas = canvasObject;
+        input.layout = t.layout;
+        input.uiAtlas = ui;
+        input.cardsAtlas = *cardsAtlas ? &**cardsAtlas : nullptr;
+        input.players = players;
+        input.hearts = hearts;
+        input.human = human;
+        uiManager = BuildMintPanels(world, input).uiManager;
+    } else {
+        if (options.withPanels) {
+            engine::Log::warning("no panel art in " + options.assetDir.string() + "; playing without panels");
+        }
+        world.CreateObject("MatchEvents", canvasObject)->AddComponent<MatchEventsStandIn>();
+    }
     if (options.autoplay) {
-        world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>()->human = human;
+        auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();
+        driver->human = human;
+        driver->uiManager = uiManager;
     }
     // The atlases stay alive with the scene through the sprites and the deck's front lookup.
 }
