@@ -10,7 +10,6 @@
 #include "core/Hearts.h"
 #include "core/Human.h"
 #include "core/MarksPanelUIController.h"
-#include "core/MatchEventsStandIn.h"
 #include "core/PlayingCardAreaHandler.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -315,7 +314,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     }
 
     UIManager* uiManager = nullptr;
-    if (options.withPanels && ui) {
+    if (ui) {
         MintPanelsInput input;
         input.canvas = canvasObject;
         input.layout = t.layout;
@@ -326,10 +325,8 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         input.human = human;
         uiManager = BuildMintPanels(world, input).uiManager;
     } else {
-        if (options.withPanels) {
-            engine::Log::warning("no panel art in " + options.assetDir.string() + "; playing without panels");
-        }
-        world.CreateObject("MatchEvents", canvasObject)->AddComponent<MatchEventsStandIn>();
+        engine::Log::error("no user-interface art in " + options.assetDir.string() +
+                           ": the game has no panels");
     }
     if (options.autoplay) {
         auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();

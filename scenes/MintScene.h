@@ -19,7 +19,6 @@ namespace hearts {
 
 struct MintSceneOptions {
     std::filesystem::path assetDir; // the generated pictures and sounds
-    bool withPanels = true;         // false: a stand-in answers the match's events (tests)
     bool autoplay = false;          // South is played by the AutoplayDriver
 };
 

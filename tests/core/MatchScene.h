@@ -7,7 +7,7 @@
 #include "core/GameServices.h"
 #include "core/Hearts.h"
 #include "core/Human.h"
-#include "core/MatchEventsStandIn.h"
+#include "common/MatchEventsStandIn.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Object.h"

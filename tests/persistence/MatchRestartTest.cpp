@@ -8,7 +8,7 @@
 #include "core/Hand.h"
 #include "core/Hearts.h"
 #include "core/MarksPanelUIController.h"
-#include "core/MatchEventsStandIn.h"
+#include "common/MatchEventsStandIn.h"
 #include "core/PlayingCardAreaHandler.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"

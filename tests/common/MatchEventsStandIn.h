@@ -1,7 +1,6 @@
 #pragma once
-// Answers the match's events until the game screen's UI manager does: every continuation is called at
-// once, and the human's selection is allowed as soon as a pass is asked for. Remove it from the scene
-// when the UI manager is there.
+// Answers the match's events for tests that run a match without the game screen's panels: every
+// continuation is called at once, and the human's selection is allowed as soon as a pass is asked for.
 
 #include "engine/Component.h"
 

@@ -1,4 +1,4 @@
-#include "core/MatchEventsStandIn.h"
+#include "common/MatchEventsStandIn.h"
 
 #include "core/Hearts.h"
 #include "core/Human.h"
