@@ -202,8 +202,7 @@ Vec2 SdlPlatform::WindowToGame(float x, float y) const {
 
 void SdlPlatform::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: // not "hidden": some window managers hide a new window for a moment
         minimised_ = true;
         Application::NotifyPause(true);
         break;
