@@ -58,6 +58,7 @@ constexpr Color kPrimary = Color::Rgb(46, 140, 86);
 constexpr Color kSecondary = Color::Rgb(84, 96, 116);
 constexpr Color kDanger = Color::Rgb(190, 52, 52);
 constexpr Color kGold = Color::Rgb(206, 150, 26);
+constexpr Color kAction = Color::Rgb(204, 102, 28); // a button on the felt: stands out from the green
 constexpr Color kBackdrop = Color::Rgb(0, 0, 0, 150);
 constexpr Color kBanner = Color::Rgb(16, 40, 28, 215);
 constexpr Color kRowShade = Color::Rgb(0, 0, 0, 18);
@@ -318,7 +319,7 @@ SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float band
     panel->text = b.Label(b.Stretch("Text", banner, 14), "Select 3 cards to pass Left", kBodyFont - 4, kWhite,
                           TextAnchor::MiddleCenter, true);
     Object* button = b.At("PassButton", o, {0.5f, 1}, {0, -150}, {400, kButtonHeight});
-    panel->passButton = b.MakeButton(button, "Pass", kPrimary);
+    panel->passButton = b.MakeButton(button, "Pass", kAction);
     o->SetActive(false);
     return panel;
 }
@@ -650,7 +651,10 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
         manager->ShowScoresPanel();
     });
     engine::Ref<Hearts> match(hearts);
-    corner("RestartButton", "icon_restart", {0, 1}, 20, 15 + size + 24)->onClick.Add([match] {
+    // Phones: under the settings button (the strip is narrow); tablets: beside it (the side seats' labels
+    // sit under the corners).
+    const Vec2 restart = b.Tablet() ? Vec2{20 + size + 24, 15} : Vec2{20, 15 + size + 24};
+    corner("RestartButton", "icon_restart", {0, 1}, restart.x, restart.y)->onClick.Add([match] {
         if (Hearts* h = match.Get()) {
             h->ReloadGame();
         }
@@ -677,8 +681,9 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     }
     Builder b(world, input, LayoutScale(input));
     out.hudHeight = b.U(160);
-    out.passBandBottom = 0.27f;
-    out.passBandTop = 0.40f;
+    // Over the middle of South's half of the table, clear of South's hand and label.
+    out.passBandBottom = b.Tablet() ? 0.33f : 0.27f;
+    out.passBandTop = b.Tablet() ? 0.47f : 0.40f;
 
     Object* root = b.Stretch("Panels", input.canvas);
     Object* safe = b.Stretch("SafeArea", root);

@@ -8,13 +8,15 @@
 // panels are appended as the last children of the canvas, so they draw over the table). Every field
 // the panels need is set here; the references in `MintPanelsInput` must be objects of the same scene.
 //
-// Layout: everything sits inside the screen's safe area. The bar of table buttons takes the top
-// `MintPanels::hudHeight` canvas units of the safe area, as round buttons in the two top corners
-// (settings on the left; scores and restart on the right), leaving the middle of that strip free for
-// the table (North's name). The pass panel sits just above South's hand (its band is
-// `MintPanels::passBand`, fractions of the safe area's height) and lets taps through to the cards
-// and the play area everywhere except on its pass button. The notices do not take taps. The other
-// panels are modal: a dimmed backdrop over the whole canvas takes every tap while they are up.
+// Layout: everything a panel shows sits inside the screen's safe area. The table buttons are round icon
+// buttons of `MintPanels::hudHeight` canvas units (margins included) at the top of the safe area:
+// settings in the top-left corner and scores in the top-right one; the restart control under the
+// settings button on phones, beside it on tablets. The middle of the top strip stays free for North's
+// hand. The pass panel sits in a band above South's hand (`passBandBottom`..`passBandTop`, fractions
+// of the safe area's height from its bottom edge) and lets taps through to the cards and the play
+// area everywhere except on its pass button. The notices sit above the trick, between North's label
+// and North's play point, and take no taps. The other panels are modal: a dimmed backdrop over the
+// whole canvas takes every tap while they are up.
 //
 // Phone (portrait): sizes are for a canvas 1080 units wide (reference 1080 x 1920, match width); on
 // another reference they scale with its width. Tablet (landscape): sizes are for a canvas 1920 units
@@ -49,9 +51,9 @@ struct MintPanelsInput {
 
 struct MintPanels {
     UIManager* uiManager = nullptr;
-    engine::Object* root = nullptr; // the safe-area root of every panel (a child of the canvas)
-    engine::Object* hud = nullptr;  // the bar of table buttons
-    float hudHeight = 0;            // canvas units taken at the top of the safe area
+    engine::Object* root = nullptr; // the root of every panel: a full-canvas child of the canvas
+    engine::Object* hud = nullptr;  // the table buttons' strip (inside the safe area)
+    float hudHeight = 0;            // height of one row of table buttons, margins included (canvas units)
     // The pass panel's band, as fractions of the safe area's height from its bottom edge.
     float passBandBottom = 0;
     float passBandTop = 0;
