@@ -65,20 +65,19 @@ struct TableLayout {
 TableLayout PhoneTable() {
     TableLayout t{MintLayout::Phone, {1080, 1920}, 0, {170, 238}, 40, 40, 52, {}};
     t.seats[0] = {{0.5f, 0}, {0, 205}, 1040, 0, {0.5f, 0}, {0, 452}, false, {0, -290}, {0.5f, 0}, {0, -330}};
-    t.seats[1] = {{0, 0.5f},  {28, 40}, 760,       -90,       {0, 0.5f},
-                  {118, 560}, true,     {-255, 0}, {0, 0.5f}, {-330, 0}};
+    t.seats[1] = {{0, 0.5f}, {28, 40}, 760, -90, {0, 0.5f}, {16, 560}, true, {-255, 0}, {0, 0.5f}, {-330, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -238}, false, {0, 290}, {0.5f, 1}, {0, 330}};
-    t.seats[3] = {{1, 0.5f}, {-28, 40}, 760, 90, {1, 0.5f}, {-118, 560}, true, {255, 0}, {1, 0.5f}, {330, 0}};
+    t.seats[3] = {{1, 0.5f}, {-28, 40}, 760, 90, {1, 0.5f}, {-16, 560}, true, {255, 0}, {1, 0.5f}, {330, 0}};
     return t;
 }
 
 TableLayout TabletTable() {
     TableLayout t{MintLayout::Tablet, {2560, 1920}, 1, {200, 280}, 44, 44, 58, {}};
-    t.seats[0] = {{0.5f, 0}, {0, 240}, 1500, 0, {0.5f, 0}, {0, 510}, false, {0, -300}, {0.5f, 0}, {0, -380}};
+    t.seats[0] = {{0.5f, 0}, {0, 240}, 1500, 0, {0.5f, 0}, {0, 510}, false, {0, -215}, {0.5f, 0}, {0, -380}};
     t.seats[1] = {{0, 0.5f},  {40, 20}, 940,       -90,       {0, 0.5f},
-                  {150, 640}, true,     {-340, 0}, {0, 0.5f}, {-380, 0}};
-    t.seats[2] = {{0.5f, 1}, {0, -70}, 940, 0, {0.5f, 1}, {0, -278}, false, {0, 300}, {0.5f, 1}, {0, 380}};
-    t.seats[3] = {{1, 0.5f}, {-40, 20}, 940, 90, {1, 0.5f}, {-150, 640}, true, {340, 0}, {1, 0.5f}, {380, 0}};
+                  {210, 520}, true,     {-340, 0}, {0, 0.5f}, {-380, 0}};
+    t.seats[2] = {{0.5f, 1}, {0, -70}, 940, 0, {0.5f, 1}, {0, -278}, false, {0, 215}, {0.5f, 1}, {0, 380}};
+    t.seats[3] = {{1, 0.5f}, {-40, 20}, 940, 90, {1, 0.5f}, {-210, 520}, true, {340, 0}, {1, 0.5f}, {380, 0}};
     return t;
 }
 
@@ -141,12 +140,12 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     const Vec2 size = place.labelColumn
                           ? Vec2{std::max(nameWidth, scoreWidth + marksWidth) + 24, row * 2 + 16}
                           : Vec2{nameWidth + scoreWidth + marksWidth + 40, row + 16};
-    // A label on a side edge keeps a small margin from it, whatever its width.
+    // A label on a side edge keeps its x as the margin from that edge, whatever its width.
     Vec2 pos = place.labelPos;
     if (place.labelAnchor.x == 0) {
-        pos.x = size.x / 2 + 16;
+        pos.x = place.labelPos.x + size.x / 2;
     } else if (place.labelAnchor.x == 1) {
-        pos.x = -(size.x / 2 + 16);
+        pos.x = place.labelPos.x - size.x / 2;
     }
     Object* plate = UiObject(world, "Label", parent, place.labelAnchor, pos, size);
     AddImage(plate, ui ? ui->Get("panel") : nullptr, Color{0.05f, 0.12f, 0.08f, 0.55f})->raycastTarget =
