@@ -392,7 +392,7 @@ ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* m
 WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
     Object* o = b.Stretch("WinLosePanel", root);
     auto* panel = b.MakeFading<WinLosePanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1200});
+    Object* window = b.Modal(o, {1000, 1010});
 
     Object* win = b.Top("WinTitle", window, 50, {900, 120});
     b.Label(win, "You Win!", kTitleFont + 16, kGold, TextAnchor::MiddleCenter, true);
@@ -428,9 +428,9 @@ WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
         panel->statsDictionary.rows[seat] = stats;
     }
 
-    Object* share = b.Top("ShareButton", window, 1000, {380, kButtonHeight}, -230);
+    Object* share = b.Top("ShareButton", window, 830, {380, kButtonHeight}, -230);
     panel->shareButton = b.MakeButton(share, "Share", kSecondary);
-    Object* again = b.Top("PlayAgainButton", window, 1000, {420, kButtonHeight}, 210);
+    Object* again = b.Top("PlayAgainButton", window, 830, {420, kButtonHeight}, 210);
     panel->playAgainButton = b.MakeButton(again, "Play again", kPrimary);
     o->SetActive(false);
     return panel;
@@ -458,7 +458,7 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
     Object* content = b.Node("Content", viewport);
     content->GetTransform().SetAnchors({0, 1}, {1, 1});
     content->GetTransform().SetPivot({0.5f, 1});
-    content->GetTransform().SetSizeDelta({0, b.U(1900)});
+    content->GetTransform().SetSizeDelta({0, b.U(1760)});
     b.Label(content, kRulesText, kSmallFont, kInk, TextAnchor::UpperLeft)->shrinkToFit = false;
     scroll->content = content;
     scroll->viewport = viewport;

@@ -141,6 +141,38 @@ TEST_F(EventsOnly, ShootTheMoonNoticeFadesInAndOutBeforeTheRoundGoesOn) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EventsOnly, PassPanelBindsItsButtonOncePerHandAndOpensWithTheButtonHidden) {
+    auto& panel = *scene.Manager().selectThreeCardsPanel;
+    engine::Button& pass = *panel.passButton;
+    int ownListeners = -1; // the button's own (its click sound), known once it has been live
+    const PassingCardsDirection directions[] = {PassingCardsDirection::Left, PassingCardsDirection::Right,
+                                                PassingCardsDirection::Across, PassingCardsDirection::Left};
+    for (PassingCardsDirection direction : directions) {
+        bool shown = false;
+        panel.showingFinished.Add([&] { shown = true; });
+        Human::passCardsEvent.Invoke(scene.human, direction);
+        EXPECT_FALSE(pass.GetObject().ActiveSelf());
+        EXPECT_EQ(panel.text->text, SelectThreeCardsPanelUI::InstructionText(direction));
+        if (ownListeners >= 0) {
+            EXPECT_EQ(pass.onClick.Count(), ownListeners + 1);
+        }
+        ASSERT_TRUE(scene.RunUntil([&] { return shown; }, 2));
+        EXPECT_TRUE(scene.human->IsSelectingAllowed());
+        Human::selectedPassingCardsCountChanged.Invoke(3);
+        EXPECT_TRUE(pass.GetObject().ActiveSelf());
+        Human::passCardsSubmittedEvent.Invoke();
+        ASSERT_TRUE(scene.RunUntil([&] { return !panel.GetObject().ActiveSelf(); }, 2));
+        if (ownListeners < 0) {
+            ownListeners = pass.onClick.Count();
+            EXPECT_EQ(ownListeners, 1);
+        }
+        EXPECT_EQ(pass.onClick.Count(), ownListeners);
+        EXPECT_EQ(panel.showingFinished.Count(), 1); // only this test's own listener is left
+        panel.showingFinished.Clear();
+        scene.human->SetIsSelectingAllowed(false);
+    }
+}
+
 TEST(PassPanelText, NamesTheDirection) {
     const std::pair<PassingCardsDirection, const char*> cases[] = {
         {PassingCardsDirection::Left, "Select 3 cards to pass Left"},
