@@ -224,6 +224,22 @@ public:
         return window;
     }
 
+    // A modal fading panel. Only the window fades: the backdrop dims the table at once, so a fade
+    // redraws the window's area and not the whole screen (the software renderer redraws what changed).
+    template <class Panel>
+    std::pair<Panel*, Object*> ModalFading(Object* panelObject, Vec2 size) {
+        Object* window = Modal(panelObject, size);
+        auto* group = window->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0;
+        auto* fade = panelObject->AddComponent<engine::FadeAnimator>();
+        fade->group = group;
+        fade->fadeInDuration = kFadeSeconds;
+        fade->fadeOutDuration = kFadeSeconds;
+        auto* panel = panelObject->AddComponent<Panel>();
+        panel->animator = fade;
+        return {panel, window};
+    }
+
     // A faint band behind a table row.
     void RowShade(Object* row) { Img(row, "", kRowShade); }
 
@@ -343,8 +359,7 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
 
 EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
     Object* o = b.Stretch("EndHandPanel", root);
-    auto* panel = b.MakeFading<EndHandPanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1000});
+    auto [panel, window] = b.ModalFading<EndHandPanelControllerUI>(o, {1000, 1000});
     b.Label(b.Top("Title", window, 50, {900, 100}), "Hand Results", kTitleFont, kInk,
             TextAnchor::MiddleCenter, true);
     ScoreColumns columns;
@@ -359,8 +374,7 @@ EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
 
 ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("ScoresPanel", root);
-    auto* panel = b.MakeFading<ScoresPanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1200});
+    auto [panel, window] = b.ModalFading<ScoresPanelControllerUI>(o, {1000, 1200});
     b.Label(b.Top("Title", window, 50, {900, 100}), "Scores", kTitleFont, kInk, TextAnchor::MiddleCenter,
             true);
 
@@ -391,8 +405,7 @@ ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* m
 
 WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
     Object* o = b.Stretch("WinLosePanel", root);
-    auto* panel = b.MakeFading<WinLosePanelControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 1010});
+    auto [panel, window] = b.ModalFading<WinLosePanelControllerUI>(o, {1000, 1010});
 
     Object* win = b.Top("WinTitle", window, 50, {900, 120});
     b.Label(win, "You Win!", kTitleFont + 16, kGold, TextAnchor::MiddleCenter, true);
@@ -596,8 +609,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
 
 ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
     Object* o = b.Stretch("RenamePanel", root);
-    auto* panel = b.MakeFading<ChangePlayerNameControllerUI>(o, true);
-    Object* window = b.Modal(o, {1000, 620});
+    auto [panel, window] = b.ModalFading<ChangePlayerNameControllerUI>(o, {1000, 620});
     panel->labelText = b.Label(b.Top("Title", window, 50, {920, 100}), "Change SOUTH Player Name",
                                kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
     Object* field = b.Top("NameInput", window, 200, {760, 140});

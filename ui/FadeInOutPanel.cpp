@@ -10,6 +10,9 @@ constexpr const char* kEnableParameter = "Enable";
 
 void FadeInOutPanel::Awake() {
     cg = GetComponent<engine::CanvasGroup>();
+    if (!cg && animator && animator->group) {
+        cg = animator->group; // the fade drives the group of a part of the panel (its window)
+    }
     if (auto* group = cg.Get()) {
         group->alpha = 0;
     }

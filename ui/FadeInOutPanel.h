@@ -38,8 +38,9 @@ public:
     void OnHidingFinished() { hidingFinished.Invoke(); }
 
 protected:
-    // Finds the group opacity and makes the panel fully transparent until its first fade in; hooks the
-    // animator's ends to the two events. Derived panels that override it call it first.
+    // Finds the group opacity (the panel object's own, else the one its animator drives) and makes it
+    // fully transparent until the first fade in; hooks the animator's ends to the two events. Derived
+    // panels that override it call it first.
     void Awake() override;
     void OnDestroy() override;
 
