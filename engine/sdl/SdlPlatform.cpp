@@ -24,7 +24,6 @@ namespace engine {
 namespace {
 
 constexpr double kMaxFrameDelta = 0.25; // seconds; a longer stall is not replayed as game time
-const SDL_Color kBackground{0, 0, 0, 255};
 
 int MouseButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -173,6 +172,9 @@ bool SdlPlatform::MakeTarget() {
         return false;
     }
     SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    if (renderer_) {
+        renderer_->Invalidate();
+    }
     return true;
 }
 
@@ -380,9 +382,7 @@ void SdlPlatform::Render(World& world) {
     if (window_) {
         SDL_SetRenderTarget(sdlRenderer_, target_);
     }
-    SDL_SetRenderDrawColor(sdlRenderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(sdlRenderer_);
-    renderer_->Draw(list_);
+    renderer_->Draw(list_, width_, height_);
     drawn_ = true;
     if (!window_) {
         SDL_RenderFlush(sdlRenderer_);

@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/RectMask2D.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -12,7 +13,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace engine;
@@ -182,6 +186,59 @@ TEST_F(RenderFixture, SpritesComeFromTheirRegionAndNineSlicesKeepTheirBorders) {
     ExpectColour(103, 150, 0, 255, 0);
     ExpectColour(650, 150, 0, 255, 0);                     // a region inside the picture: only green
     EXPECT_EQ(platform->Renderer().Textures().Loads(), 1); // one upload for both sprites
+}
+
+TEST_F(RenderFixture, OnlyWhatChangedIsDrawnAgainAndThePictureMatchesAWholeRedraw) {
+    Solid("Felt", 0, 0, 1080, 1920, Color::Rgb(20, 90, 50));
+    Image* a = Solid("A", 100, 100, 300, 300, Color::Rgb(200, 30, 30));
+    Image* b = Solid("B", 250, 250, 300, 300, Color::Rgb(30, 30, 200));
+    Image* c = Solid("C", 700, 1200, 200, 200, Color::Rgb(230, 230, 30));
+    Text* label = Box("Label", 100, 1500, 800, 120)->AddComponent<Text>();
+    label->text = "Hearts broken";
+    Object* masked = Box("Masked", 600, 600, 300, 300);
+    masked->AddComponent<RectMask2D>();
+    Image* inside = Solid("Inside", -100, -100, 300, 300, Color::Rgb(240, 240, 240), masked);
+    auto* group = c->GetObject().AddComponent<CanvasGroup>();
+    Draw();
+    Draw();
+    EXPECT_EQ(platform->Renderer().RedrawnShare(), 0); // nothing changed: nothing drawn
+
+    // Each change, drawn incrementally, must leave exactly the picture a whole redraw gives.
+    const std::function<void()> changes[] = {
+        [&] {
+            a->GetTransform().SetAnchoredPosition({180, 160});
+        },                                            // moves under B
+        [&] { b->color = Color::Rgb(30, 200, 200); }, // recoloured
+        [&] { a->GetObject().SetAsLastSibling(); },   // now over B
+        [&] { b->GetObject().SetActive(false); },     // gone
+        [&] { label->text = "Shoot the moon"; },      // new text
+        [&] {
+            inside->GetTransform().SetAnchoredPosition({50, -150});
+        }, // moves inside its clip
+        [&] {
+            masked->GetTransform().SetAnchoredPosition({500, 700});
+        },                         // the clip moves
+        [&] { group->alpha = 0; }, // faded out
+        [&] {
+            a->GetTransform().SetLocalEulerAngles({0, 0, 30});
+        },                                       // turned
+        [&] { b->GetObject().SetActive(true); }, // back
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        Draw();
+        EXPECT_GT(platform->Renderer().RedrawnShare(), 0);
+        EXPECT_LT(platform->Renderer().RedrawnShare(), 0.5);
+        const SdlPicture incremental = pic;
+        platform->Renderer().Invalidate();
+        Draw();
+        int different = 0;
+        for (std::size_t k = 0; k < pic.rgba.size(); ++k) {
+            different += std::abs(pic.rgba[k] - incremental.rgba[k]) > 2 ? 1 : 0;
+        }
+        EXPECT_EQ(different, 0);
+    }
 }
 
 TEST_F(RenderFixture, TheScreenshotIsAPngOfTheLastFrameAtTheScreensSize) {
