@@ -154,10 +154,10 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         if (!comp->Enabled() || !comp->IsAlive()) {
             continue;
         }
-        if (auto* g = dynamic_cast<const CanvasGroup*>(comp.get())) {
+        if (auto* g = ComponentCast<CanvasGroup>(comp.get())) {
             alpha *= g->alpha;
             raycasts = raycasts && g->blocksRaycasts && g->interactable;
-        } else if (auto* s = dynamic_cast<const ScrollRect*>(comp.get())) {
+        } else if (auto* s = ComponentCast<ScrollRect>(comp.get())) {
             masks_.push_back(s->Viewport());
         }
     }
@@ -201,11 +201,11 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         if (!comp->Enabled() || !comp->IsAlive()) {
             continue;
         }
-        auto* g = dynamic_cast<const Graphic*>(comp.get());
+        auto* g = ComponentCast<Graphic>(comp.get());
         if (!g) {
             continue;
         }
-        if (auto* img = dynamic_cast<const Image*>(g)) {
+        if (auto* img = ComponentCast<Image>(g)) {
             const Sprite* sp = img->sprite.get();
             const Texture* tex = sp ? sp->texture.get() : nullptr;
             if (!sp || !tex) {
@@ -244,7 +244,7 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
                 }
                 emit(*g, local, tex, sp->region);
             }
-        } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
+        } else if (auto* raw = ComponentCast<RawImage>(g)) {
             const Texture* tex = raw->texture.get();
             Rect src{};
             if (tex) {
@@ -255,7 +255,7 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
                        uv.w * static_cast<float>(tex->width), uv.h * static_cast<float>(tex->height)};
             }
             emit(*g, rect, tex, src);
-        } else if (auto* text = dynamic_cast<const Text*>(g)) {
+        } else if (auto* text = ComponentCast<Text>(g)) {
             if (!text->text.empty()) {
                 const std::size_t before = items_.size();
                 emit(*g, rect, nullptr, {});

@@ -181,11 +181,10 @@ void EventSystem::Scroll(Vec2 pixel, float steps) {
 }
 
 Object* EventSystem::ClickAtPixel(Vec2 pixel) {
-    Object* hit = Raycast(pixel);
-    Ref<Object> hitRef(hit);
     PointerDown(pixel);
+    Ref<Object> hit = pressed_; // what the press landed on (the release may destroy it)
     PointerUp(pixel);
-    return hitRef.Get();
+    return hit.Get();
 }
 
 Vec2 EventSystem::CanvasToPixel(Vec2 p) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -84,6 +86,45 @@ private:
     bool pendingDestroy_ = false;
 };
 
+// Whether a component is a T, answered by one dynamic_cast per concrete type and then from a small
+// table keyed by the component's type_info (type_info comparisons by name are slow on this ABI, and
+// lookups of components run every frame).
+template <class T>
+bool IsA(const Component& c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true; // every component is a Component (and what it derives from)
+    }
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, is] : known) {
+        if (t == type) {
+            return is;
+        }
+    }
+    const bool is = dynamic_cast<const T*>(&c) != nullptr;
+    known.emplace_back(type, is);
+    return is;
+}
+
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c); // an interface beside Component
+    }
+}
+
+// dynamic_cast for component types, through the IsA table: null when `c` is not a T.
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return c && IsA<T>(*c) ? static_cast<const T*>(c) : nullptr;
+}
+template <class T>
+T* ComponentCast(Component* c) {
+    return c && IsA<T>(*c) ? static_cast<T*>(c) : nullptr;
+}
+
 template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -99,10 +140,8 @@ T* Object::AddComponent(Args&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (auto& c : components_) {
-        if (!c->pendingDestroy_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
-            }
+        if (!c->pendingDestroy_ && IsA<T>(*c)) {
+            return ComponentAs<T>(c.get());
         }
     }
     return nullptr;
@@ -112,10 +151,8 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (!c->pendingDestroy_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
-            }
+        if (!c->pendingDestroy_ && IsA<T>(*c)) {
+            out.push_back(ComponentAs<T>(c.get()));
         }
     }
     return out;

@@ -11,8 +11,8 @@ bool Selectable::IsInteractable() const {
         return false;
     }
     for (const Object* o = &GetObject(); o; o = o->Parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (g->Enabled() && !g->interactable) {
+        for (const auto& c : o->Components()) {
+            if (IsA<CanvasGroup>(*c) && c->Enabled() && !static_cast<const CanvasGroup&>(*c).interactable) {
                 return false;
             }
         }

@@ -112,10 +112,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_) {
-        if (!c->pendingDestroy_ && (includeInactive || c->GetObject().ActiveInHierarchy())) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                out.push_back(t);
-            }
+        if (!c->pendingDestroy_ && IsA<T>(*c) && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+            out.push_back(ComponentAs<T>(c));
         }
     }
     return out;
@@ -124,10 +122,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
-        if (!c->pendingDestroy_ && (includeInactive || c->GetObject().ActiveInHierarchy())) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                return t;
-            }
+        if (!c->pendingDestroy_ && IsA<T>(*c) && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+            return ComponentAs<T>(c);
         }
     }
     return nullptr;

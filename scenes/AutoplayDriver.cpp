@@ -1,5 +1,7 @@
 #include "scenes/AutoplayDriver.h"
 
+#include <algorithm>
+
 #include "core/Hand.h"
 #include "core/Human.h"
 #include "core/PlayingCardAreaHandler.h"
@@ -71,22 +73,29 @@ bool AutoplayDriver::TapObject(engine::Object& object) {
 }
 
 bool AutoplayDriver::TapCard(Card& card) {
-    // Cards in a hand overlap: tap the first spot, from the left edge in, where this card is on top.
+    // Cards in a hand overlap, each drawn over the one before: a card shows from its own left edge to
+    // the left edge of the next one. Tap the middle of that strip (the middle of the last card).
     engine::Vec2 c[4];
     if (!engine::DrawList::PixelCorners(card.GetObject(), c)) {
         return false;
     }
-    for (float along : {0.5f, 0.3f, 0.15f, 0.06f}) {
-        // Corners: bottom-left, top-left, top-right, bottom-right.
-        engine::Vec2 left = (c[0] + c[1]) * 0.5f;
-        engine::Vec2 right = (c[2] + c[3]) * 0.5f;
-        engine::Vec2 spot = left + (right - left) * along;
-        if (IsAtOrUnder(Events().Raycast(spot), &card.GetObject())) {
-            Events().ClickAtPixel(spot);
-            return true;
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    const engine::Vec2 left = (c[0] + c[1]) * 0.5f;
+    const engine::Vec2 right = (c[2] + c[3]) * 0.5f;
+    engine::Vec2 spot = (left + right) * 0.5f;
+    Human* h = human.Get();
+    const int index = h && h->hand ? h->hand->IndexOf(card) : -1;
+    if (index >= 0 && index + 1 < h->hand->Size()) {
+        engine::Vec2 n[4];
+        if (engine::DrawList::PixelCorners(h->hand->Get(index + 1)->GetObject(), n)) {
+            const engine::Vec2 nextLeft = (n[0] + n[1]) * 0.5f;
+            const float width = (right - left).Length();
+            const float visible = std::clamp((nextLeft - left).Length(), 0.0f, width);
+            spot = left + (right - left) * (visible * 0.5f / std::max(width, 1.0f));
         }
     }
-    return false;
+    engine::Object* hit = Events().ClickAtPixel(spot);
+    return IsAtOrUnder(hit, &card.GetObject());
 }
 
 bool AutoplayDriver::TapButton(const engine::Ref<engine::Button>& button) {
@@ -150,9 +159,9 @@ void AutoplayDriver::Update() {
             tapped = PlayTurn();
         }
     }
-    if (tapped) {
-        nextTap_ = now + tapInterval;
-    }
+    // A tap that did not land (a card still sliding, a panel still fading in) is tried again a
+    // little later, not every frame.
+    nextTap_ = now + (tapped ? tapInterval : tapInterval / 3);
 }
 
 } // namespace hearts
