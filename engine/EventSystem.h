@@ -70,6 +70,7 @@ public:
     // Clicks the centre of `target`'s rectangle; true when the click landed on it (on it or on
     // something under it in the tree), false when something else covers that point or nothing is hit.
     bool Click(const Object& target);
+    bool Click(const Object* target) { return target && Click(*target); }
     // Press at `from`, move in `steps` steps to `to`, release.
     void DragPixels(Vec2 from, Vec2 to, int steps = 8);
     // Canvas point of the front-most canvas -> screen pixel.
