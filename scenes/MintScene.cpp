@@ -1,6 +1,7 @@
 #include "scenes/MintScene.h"
 
 #include "scenes/AutoplayDriver.h"
+#include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
 
 #include "core/Bot.h"
@@ -210,8 +211,11 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     felt->texture = FileTexture(options.assetDir / "table.png", 1024, 1024, "table");
     felt->color = felt->texture ? Color::White() : Color::Rgb(20, 90, 50);
 
+    // The seats keep clear of notches and rounded corners (their anchors move on the first frame,
+    // before any hand measures itself).
     Object* seatsRoot = world.CreateUIObject("Seats", canvasObject);
     seatsRoot->GetTransform().Stretch();
+    seatsRoot->AddComponent<SafeAreaPanel>();
     Object* pointsRoot = world.CreateUIObject("PlayPoints", canvasObject);
     pointsRoot->GetTransform().Stretch();
 
