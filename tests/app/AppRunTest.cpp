@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "common/TempFolder.h"
 
 #include "core/SessionLogger.h"
 #include "engine/AtomicFile.h"
@@ -13,14 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("hearts-app-test-" + std::to_string(std::random_device{}()));
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using TempDir = test_support::TempFolder;
 
 int RunGame(const fs::path& dataDir, const std::string& sessionLog, std::uint64_t seed,
             std::int64_t matches) {
@@ -45,31 +39,31 @@ std::string RunPart(const fs::path& file, std::size_t before) {
 TEST(AppRunTest, SeededHeadlessRunsRepeatAndLeaveAGoodSaveFile) {
     TempDir a, b;
     std::size_t before = hearts::SessionLogger::GetLog().size();
-    ASSERT_EQ(RunGame(a.path, (a.path / "session.log").string(), 11, 1), 0);
-    std::string partA = RunPart(a.path / "session.log", before);
+    ASSERT_EQ(RunGame(a.path(), (a.path() / "session.log").string(), 11, 1), 0);
+    std::string partA = RunPart(a.path() / "session.log", before);
     before = hearts::SessionLogger::GetLog().size();
-    ASSERT_EQ(RunGame(b.path, (b.path / "session.log").string(), 11, 1), 0);
-    std::string partB = RunPart(b.path / "session.log", before);
+    ASSERT_EQ(RunGame(b.path(), (b.path() / "session.log").string(), 11, 1), 0);
+    std::string partB = RunPart(b.path() / "session.log", before);
     EXPECT_EQ(partA.rfind("\n[ROUND-1]", 0), 0u);
     EXPECT_TRUE(partA == partB) << "two runs with the same seed played differently";
-    EXPECT_TRUE(fs::exists(a.path / "save.json"));
-    EXPECT_TRUE(fs::exists(a.path / "prefs.json"));
+    EXPECT_TRUE(fs::exists(a.path() / "save.json"));
+    EXPECT_TRUE(fs::exists(a.path() / "prefs.json"));
 }
 
 TEST(AppRunTest, AStoppedMatchResumesWhereItWas) {
     TempDir dir;
     hearts::AppOptions o;
-    o.dataDir = dir.path.string();
+    o.dataDir = dir.path().string();
     o.headless = true;
     o.autoplay = true;
     o.seed = 3;
     o.frames = 4000; // well into the second hand
     ASSERT_EQ(hearts::App(o).Run(), 0);
     o.frames = 60;
-    o.sessionLog = (dir.path / "resumed.log").string();
+    o.sessionLog = (dir.path() / "resumed.log").string();
     const std::size_t before = hearts::SessionLogger::GetLog().size();
     ASSERT_EQ(hearts::App(o).Run(), 0);
-    const std::string resumed = RunPart(dir.path / "resumed.log", before);
+    const std::string resumed = RunPart(dir.path() / "resumed.log", before);
     // The resumed hand is a later one, dealt again from the stored cards.
     EXPECT_EQ(resumed.find("[ROUND-1]"), std::string::npos) << resumed;
     EXPECT_NE(resumed.find("[ROUND-"), std::string::npos) << resumed;

@@ -1,7 +1,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
-#include "PlatformTempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@ using engine::LogCapture;
 using engine::readFile;
 using engine::ScopedAtomicWriteFault;
 using engine::writeFileAtomically;
-using platform_test::readText;
-using platform_test::TempFolder;
-using platform_test::writeText;
+using test_support::ReadText;
+using test_support::TempFolder;
+using test_support::WriteText;
 using testing::ElementsAre;
 
 namespace {
@@ -36,9 +36,9 @@ TEST_F(PlatformAtomicFileTest, WritesNewFileInMissingFolderAndReadsItBack) {
 
 TEST_F(PlatformAtomicFileTest, ReplacesOldFileAndLeavesNoTemporaryFile) {
     auto path = folder / "prefs.json";
-    writeText(path, "old and rather longer contents");
+    WriteText(path, "old and rather longer contents");
     ASSERT_TRUE(writeFileAtomically(path, "new"));
-    EXPECT_EQ(readText(path), "new");
+    EXPECT_EQ(ReadText(path), "new");
     EXPECT_THAT(folder.entries(), ElementsAre("prefs.json"));
 }
 
@@ -47,20 +47,20 @@ class PlatformAtomicFileFaultTest : public PlatformAtomicFileTest,
 
 TEST_P(PlatformAtomicFileFaultTest, FailedStepKeepsOldFileWhole) {
     auto path = folder / "prefs.json";
-    writeText(path, "old");
+    WriteText(path, "old");
     LogCapture capture;
     {
         ScopedAtomicWriteFault fault([](AtomicWriteStep step) { return step == GetParam(); });
         EXPECT_FALSE(writeFileAtomically(path, "new contents"));
     }
-    EXPECT_EQ(readText(path), "old");
+    EXPECT_EQ(ReadText(path), "old");
     EXPECT_THAT(folder.entries(), ElementsAre("prefs.json")); // the temporary file is gone
     EXPECT_EQ(capture.errors(), 1);
     EXPECT_TRUE(capture.contains("prefs.json"));
 
     // With the fault gone the same write goes through.
     EXPECT_TRUE(writeFileAtomically(path, "new contents"));
-    EXPECT_EQ(readText(path), "new contents");
+    EXPECT_EQ(ReadText(path), "new contents");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, PlatformAtomicFileFaultTest,
@@ -81,16 +81,16 @@ TEST_F(PlatformAtomicFileTest, RealFailureReportsFalse) {
 
 TEST_F(PlatformAtomicFileTest, LeftoverTemporaryFileOfAKilledWriterIsHarmless) {
     auto path = folder / "prefs.json";
-    writeText(path, "whole");
-    writeText(folder / ".prefs.json.tmp-Ab12Cd", "{\"torn\":"); // what a kill mid-write leaves
+    WriteText(path, "whole");
+    WriteText(folder / ".prefs.json.tmp-Ab12Cd", "{\"torn\":"); // what a kill mid-write leaves
     EXPECT_EQ(readFile(path), "whole");
     ASSERT_TRUE(writeFileAtomically(path, "next"));
-    EXPECT_EQ(readText(path), "next");
+    EXPECT_EQ(ReadText(path), "next");
 }
 
 TEST_F(PlatformAtomicFileTest, KeepsModeOfReplacedFile) {
     auto path = folder / "f";
-    writeText(path, "old");
+    WriteText(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms(0640));
     ASSERT_TRUE(writeFileAtomically(path, "new"));
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
@@ -104,13 +104,13 @@ TEST_F(PlatformAtomicFileTest, ReadFileSaysWhyItFailed) {
     EXPECT_FALSE(readFile(folder.path(), ec));
     EXPECT_EQ(ec, std::errc::is_a_directory);
 
-    writeText(folder / "big", std::string(100, 'x'));
+    WriteText(folder / "big", std::string(100, 'x'));
     EXPECT_FALSE(readFile(folder / "big", ec, 99));
     EXPECT_EQ(ec, std::errc::file_too_large);
     EXPECT_EQ(readFile(folder / "big", ec, 100)->size(), 100u);
     EXPECT_FALSE(ec);
 
-    writeText(folder / "empty", "");
+    WriteText(folder / "empty", "");
     EXPECT_EQ(readFile(folder / "empty"), std::string());
 }
 

@@ -1,7 +1,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 
-#include "PlatformTempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 using engine::DataFolder;
 using engine::ScopedDataFolder;
-using platform_test::TempFolder;
+using test_support::TempFolder;
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(PlatformDataFolderTest, ChosenFolderIsCreatedOnDemandAndRestored) {
 
 TEST(PlatformDataFolderTest, FolderThatCannotBeMadeIsLoggedAndStillReported) {
     TempFolder temp;
-    platform_test::writeText(temp / "file", "x"); // a file stands in the way
+    test_support::WriteText(temp / "file", "x"); // a file stands in the way
     engine::Log::setEcho(false);
     engine::LogCapture capture;
     ScopedDataFolder scope(temp / "file" / "sub");

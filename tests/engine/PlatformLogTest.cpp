@@ -1,6 +1,6 @@
 #include "engine/Log.h"
 
-#include "PlatformTempFolder.h"
+#include "common/TempFolder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -8,8 +8,8 @@
 
 using engine::Log;
 using engine::LogCapture;
-using platform_test::readText;
-using platform_test::TempFolder;
+using test_support::ReadText;
+using test_support::TempFolder;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -79,7 +79,7 @@ TEST(PlatformLogTest, FileGetsEveryLineAppendedAcrossReopens) {
     Log::info("one");
     Log::warning("two");
     // Each line is on disk at once, without closing or flushing.
-    std::string text = readText(path);
+    std::string text = ReadText(path);
     EXPECT_THAT(text, HasSubstr("[info] one\n"));
     EXPECT_THAT(text, HasSubstr("[warning] two\n"));
 
@@ -89,7 +89,7 @@ TEST(PlatformLogTest, FileGetsEveryLineAppendedAcrossReopens) {
     Log::info("after close");
     Log::setEcho(true);
 
-    text = readText(path);
+    text = ReadText(path);
     EXPECT_THAT(text, HasSubstr("[info] one\n"));
     EXPECT_THAT(text, HasSubstr("[error] three\n"));
     EXPECT_THAT(text, Not(HasSubstr("after close")));

@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
-#include "PlatformTempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ using engine::LogCapture;
 using engine::PreferenceStore;
 using engine::ScopedAtomicWriteFault;
 using engine::ScopedPreferenceStore;
-using platform_test::readText;
-using platform_test::TempFolder;
-using platform_test::writeText;
+using test_support::ReadText;
+using test_support::TempFolder;
+using test_support::WriteText;
 using testing::ElementsAre;
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(PlatformPrefsTest, ValuesAndTheirTypesSurviveReopening) {
     EXPECT_EQ(prefs.GetString("absent"), "");
 
     // The file is plain, compact JSON in key order.
-    EXPECT_EQ(readText(file), R"({"South_name":"Zoë \"the\" \n Ace","best_game_score":-2147483648,)"
+    EXPECT_EQ(ReadText(file), R"({"South_name":"Zoë \"the\" \n Ace","best_game_score":-2147483648,)"
                               R"("empty":"","launch_count":3,"max":2147483647,"volume":0.1,"whole":2.0})");
 }
 
@@ -89,7 +89,7 @@ TEST_F(PlatformPrefsTest, SetReplacesTheTypeAndDeleteIsKept) {
     prefs.DeleteAll();
     EXPECT_EQ(prefs.Count(), 0u);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(readText(file), "{}");
+    EXPECT_EQ(ReadText(file), "{}");
 }
 
 TEST_F(PlatformPrefsTest, WritesOnlyWhenSomethingChanged) {
@@ -111,7 +111,7 @@ TEST_F(PlatformPrefsTest, WritesOnlyWhenSomethingChanged) {
 
     prefs.SetInt("a", 3);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(readText(file), R"({"a":3,"b":2})");
+    EXPECT_EQ(ReadText(file), R"({"a":3,"b":2})");
 }
 
 TEST_F(PlatformPrefsTest, NonFiniteFloatsAreRefusedWithAWarning) {
@@ -134,7 +134,7 @@ struct DamagedCase {
 class PlatformPrefsDamagedTest : public PlatformPrefsTest, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(PlatformPrefsDamagedTest, ReadsAsEmptyWithOneWarningAndIsReplacedOnTheNextWrite) {
-    writeText(file, GetParam().contents);
+    WriteText(file, GetParam().contents);
     {
         LogCapture capture;
         PreferenceStore prefs(file);
@@ -144,14 +144,14 @@ TEST_P(PlatformPrefsDamagedTest, ReadsAsEmptyWithOneWarningAndIsReplacedOnTheNex
         EXPECT_TRUE(capture.contains("prefs.json"));
 
         EXPECT_TRUE(prefs.Save()); // nothing changed yet: the damaged file is left for now
-        EXPECT_EQ(readText(file), GetParam().contents);
+        EXPECT_EQ(ReadText(file), GetParam().contents);
         prefs.SetInt("launch_count", 1);
         ASSERT_TRUE(prefs.Save());
     }
     LogCapture capture;
     PreferenceStore prefs(file);
     EXPECT_EQ(capture.warnings(), 0);
-    EXPECT_EQ(readText(file), R"({"launch_count":1})");
+    EXPECT_EQ(ReadText(file), R"({"launch_count":1})");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlatformPrefsTest, UnreadableFileReadsAsEmptyWithOneWarningAndIsReplaced) {
     // Too large to be a preference file; sparse, so it costs no disk.
-    writeText(file, "{}");
+    WriteText(file, "{}");
     ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(engine::kReadFileDefaultLimit) + 1), 0);
     {
         LogCapture capture;
@@ -174,11 +174,11 @@ TEST_F(PlatformPrefsTest, UnreadableFileReadsAsEmptyWithOneWarningAndIsReplaced)
         EXPECT_EQ(capture.warnings(), 1);
         prefs.SetString("West_name", "Bo");
     }
-    EXPECT_EQ(readText(file), R"({"West_name":"Bo"})");
+    EXPECT_EQ(ReadText(file), R"({"West_name":"Bo"})");
 }
 
 TEST_F(PlatformPrefsTest, EntriesOfOtherTypesAreSkippedWithOneWarning) {
-    writeText(file, R"({"i":1,"f":1.5,"s":"x","b":true,"a":[1],"o":{},"n":null,"big":99999999999,)"
+    WriteText(file, R"({"i":1,"f":1.5,"s":"x","b":true,"a":[1],"o":{},"n":null,"big":99999999999,)"
                     R"("fbig":1e300})");
     LogCapture capture;
     PreferenceStore prefs(file);
@@ -195,7 +195,7 @@ TEST_F(PlatformPrefsTest, FailedWriteKeepsTheOldFileAndIsRetriedAfterTheNextChan
         PreferenceStore prefs(file);
         prefs.SetInt("games_played", 4);
     }
-    const std::string before = readText(file);
+    const std::string before = ReadText(file);
 
     PreferenceStore prefs(file);
     LogCapture capture;
@@ -205,13 +205,13 @@ TEST_F(PlatformPrefsTest, FailedWriteKeepsTheOldFileAndIsRetriedAfterTheNextChan
         EXPECT_FALSE(prefs.Save());
         EXPECT_FALSE(prefs.Save()); // the same content is not tried again every frame
         EXPECT_EQ(capture.errors(), 1);
-        EXPECT_EQ(readText(file), before);
+        EXPECT_EQ(ReadText(file), before);
         EXPECT_THAT(folder.entries(), ElementsAre("prefs.json"));
         EXPECT_TRUE(prefs.HasUnsavedChanges());
     }
     prefs.SetInt("games_won", 1);
     EXPECT_TRUE(prefs.Save());
-    EXPECT_EQ(readText(file), R"({"games_played":5,"games_won":1})");
+    EXPECT_EQ(ReadText(file), R"({"games_played":5,"games_won":1})");
 }
 
 TEST_F(PlatformPrefsTest, DestructorRetriesAWriteThatFailedBefore) {
@@ -223,7 +223,7 @@ TEST_F(PlatformPrefsTest, DestructorRetriesAWriteThatFailedBefore) {
             EXPECT_FALSE(prefs.Save());
         }
     }
-    EXPECT_EQ(readText(file), R"({"a":1})");
+    EXPECT_EQ(ReadText(file), R"({"a":1})");
 }
 
 TEST_F(PlatformPrefsTest, InMemoryStoreNeverTouchesTheDisk) {

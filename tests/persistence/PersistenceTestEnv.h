@@ -2,6 +2,7 @@
 // A clean world for persistence tests: a fresh temporary data folder, a preference store in it, no
 // log echo, the app-wide flags back to their start values, and a World torn down at the end.
 
+#include "common/TempFolder.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -21,40 +22,9 @@
 
 namespace persistence_test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-persistence-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        path_ = name.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline void WriteText(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::ReadText;
+using test_support::TempFolder;
+using test_support::WriteText;
 
 // Members are built in order: folder, data folder, prefs, then the world (torn down first).
 class Env {

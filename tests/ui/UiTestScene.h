@@ -8,6 +8,7 @@
 // torn down (the save file is written), the preference store is saved and read again, and the scene is
 // built anew.
 
+#include "common/TempFolder.h"
 #include "core/Bot.h"
 #include "core/Card.h"
 #include "core/Deck.h"
@@ -48,28 +49,7 @@
 
 namespace hearts::uitest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-ui-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        path_ = name.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 struct RecordingAnalytics : IAnalytics {
     std::vector<std::string> events;

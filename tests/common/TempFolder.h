@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder for one test, removed with everything in it at
+// the end; and whole-file reads and writes for checking what the game stored.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,12 @@
 #include <system_error>
 #include <vector>
 
-namespace platform_test {
+namespace test_support {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-test-XXXXXX").string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (mkdtemp(name.data()) == nullptr) {
@@ -46,14 +47,14 @@ private:
     std::filesystem::path path_;
 };
 
-inline void writeText(const std::filesystem::path& path, std::string_view text) {
+inline void WriteText(const std::filesystem::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-inline std::string readText(const std::filesystem::path& path) {
+inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace platform_test
+} // namespace test_support
