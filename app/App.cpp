@@ -19,6 +19,7 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
+#include "scenes/WidgetsDemo.h"
 
 #include <chrono>
 #include <memory>
@@ -114,11 +115,11 @@ int App::Run() {
     int status = 0;
     {
         World world;
-        world.Scenes().Register("Empty", [](World& w) { w.CreateObject("Empty"); });
         MintSceneOptions mint;
         mint.assetDir = HEARTS_ASSET_DIR;
         mint.autoplay = options_.autoplay;
         RegisterMintScene(world.Scenes(), mint);
+        RegisterWidgetsDemoScene(world.Scenes());
         Object* keeper = world.CreateObject("App");
         world.DontDestroyOnLoad(keeper);
         keeper->AddComponent<PrefsFlusher>();
