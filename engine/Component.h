@@ -64,6 +64,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool frameCalls_ = true;
+    bool inUpdatables_ = false; // listed for frame calls (while live; dropped lazily once not)
     bool pendingDestroy_ = false;
 };
 

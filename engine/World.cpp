@@ -75,6 +75,7 @@ void World::Destroy(Component* component) {
 
 void World::MarkPending(Object& o) {
     o.pendingDestroy_ = true;
+    objectsDying_ = true;
     o.MarkDead();
     for (auto& c : o.components_) {
         MarkPending(*c);
@@ -86,6 +87,7 @@ void World::MarkPending(Object& o) {
 
 void World::MarkPending(Component& c) {
     c.pendingDestroy_ = true;
+    dying_.push_back(&c);
     c.MarkDead();
 }
 
@@ -134,9 +136,6 @@ void World::EndBuild() {
 
 void World::OnComponentAdded(Component* c) {
     components_.push_back(c);
-    if (c->frameCalls_) {
-        updatables_.push_back(c);
-    }
     if (building_ > 0) {
         awaitingBuild_.emplace_back(c);
         return;
@@ -163,9 +162,14 @@ void World::Refresh(Component& c) {
             c.startQueued_ = true;
             startQueue_.push_back(&c);
         }
+        if (c.frameCalls_ && !c.inUpdatables_) {
+            c.inUpdatables_ = true;
+            updatables_.push_back(&c);
+        }
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        updatablesStale_ = updatablesStale_ || c.inUpdatables_;
         c.OnDisable();
     }
     if (!active) {
@@ -223,6 +227,17 @@ void World::Update(double realDelta) {
 void World::EndFrame() {
     tasks_.TickEndOfFrame();
     ReleasePending();
+    if (updatablesStale_) {
+        // Components that stopped being live leave the frame loop here, never in the middle of it.
+        std::erase_if(updatables_, [](Component* c) {
+            if (c->live_) {
+                return false;
+            }
+            c->inUpdatables_ = false;
+            return true;
+        });
+        updatablesStale_ = false;
+    }
     scenes_.EndOfFrame();
 }
 
@@ -238,54 +253,72 @@ void World::Advance(double seconds, double step) {
 }
 
 void World::ReleasePending() {
-    // OnDisable/OnDestroy may destroy more; loop until nothing is left.
-    while (pendingRelease_) {
-        pendingRelease_ = false;
-        std::vector<Component*> dying;
-        for (Component* c : components_) {
-            if (c->pendingDestroy_) {
-                dying.push_back(c);
-            }
-        }
-        for (Component* c : dying) {
+    if (!pendingRelease_) {
+        return;
+    }
+    pendingRelease_ = false;
+    // First every callback, batch after batch (OnDisable/OnDestroy may destroy more), so nothing is
+    // freed while some component still has its callbacks to come.
+    std::vector<Component*> dying;
+    while (!dying_.empty()) {
+        std::vector<Component*> batch = std::move(dying_);
+        dying_.clear();
+        for (Component* c : batch) {
             tasks_.StopAll(c);
         }
-        for (Component* c : dying) {
+        for (Component* c : batch) {
             if (c->live_) {
                 c->live_ = false;
                 c->OnDisable();
             }
         }
-        for (Component* c : dying) {
+        for (Component* c : batch) {
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
         }
-        auto dead = [](Component* c) { return c->pendingDestroy_; };
-        std::erase_if(components_, dead);
-        std::erase_if(updatables_, dead);
-        std::erase_if(startQueue_, dead);
-        std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
-        // Unlink dying objects from living parents, then release objects and components.
-        for (auto& o : owned_) {
-            if (o->pendingDestroy_ && (!o->parent_ || !o->parent_->pendingDestroy_)) {
-                if (o->parent_) {
-                    std::erase(o->parent_->children_, o.get());
-                    o->parent_ = nullptr;
-                } else {
-                    UnlinkRoot(o.get());
-                }
-            }
-        }
-        for (auto& o : owned_) {
-            if (!o->pendingDestroy_) {
-                std::erase_if(o->components_,
-                              [](const std::unique_ptr<Component>& c) { return c->pendingDestroy_; });
-            }
-        }
-        std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->pendingDestroy_; });
+        dying.insert(dying.end(), batch.begin(), batch.end());
     }
+    pendingRelease_ = false;
+
+    // Then the lists: pointers are compared against the sorted dying list, so the living are never
+    // touched.
+    std::sort(dying.begin(), dying.end());
+    auto dead = [&dying](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); };
+    std::erase_if(components_, dead);
+    std::erase_if(updatables_, dead);
+    std::erase_if(startQueue_, dead);
+    std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
+
+    if (!objectsDying_) {
+        // Only components go: each leaves its (living) object.
+        for (Component* c : dying) {
+            std::erase_if(c->object_->components_,
+                          [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        }
+        return;
+    }
+    objectsDying_ = false;
+    // Unlink dying objects from living parents, then release objects (with their components) and the
+    // dying components of living objects.
+    for (auto& o : owned_) {
+        if (o->pendingDestroy_ && (!o->parent_ || !o->parent_->pendingDestroy_)) {
+            if (o->parent_) {
+                std::erase(o->parent_->children_, o.get());
+                o->parent_ = nullptr;
+            } else {
+                UnlinkRoot(o.get());
+            }
+        }
+    }
+    for (Component* c : dying) {
+        if (!c->object_->pendingDestroy_) {
+            std::erase_if(c->object_->components_,
+                          [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        }
+    }
+    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->pendingDestroy_; });
 }
 
 void World::DestroySceneObjects() {

@@ -100,7 +100,10 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_; // creation order
-    std::vector<Component*> updatables_; // the ones with frame calls, in creation order = update order
+    std::vector<Component*> updatables_; // live ones with frame calls, in the order they went live
+    bool updatablesStale_ = false;       // some listed component is no longer live
+    std::vector<Component*> dying_;      // destroyed, waiting for the end of the frame
+    bool objectsDying_ = false;
     std::vector<Component*> startQueue_; // enabled, not yet started
     std::vector<Ref<Component>> awaitingBuild_;
     bool pendingRelease_ = false;

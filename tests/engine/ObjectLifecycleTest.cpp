@@ -123,6 +123,41 @@ TEST_F(LifecycleFixture, DestroyDuringOwnUpdateAndDuringItsEvent) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "b.OnDestroy"), 1);
 }
 
+TEST_F(LifecycleFixture, DestroyFromOnDestroyAndDisableDuringUpdate) {
+    struct Chain : Component {
+        Object* next = nullptr;
+        void OnDestroy() override {
+            g_log->push_back(GetObject().Name() + " destroyed");
+            if (next) {
+                GetWorld().Destroy(next); // released in the same end of frame, after its callbacks
+            }
+        }
+    };
+    Object* a = world.CreateObject("a");
+    Object* b = world.CreateObject("b");
+    Object* c = world.CreateObject("c");
+    a->AddComponent<Chain>()->next = b;
+    b->AddComponent<Chain>()->next = c;
+    c->AddComponent<Chain>();
+    // A component disabled by another one's Update leaves the frame loop at once.
+    Probe* early = world.CreateObject("early")->AddComponent<Probe>();
+    Probe* late = world.CreateObject("late")->AddComponent<Probe>();
+    late->tag = "late";
+    early->onUpdate = [&](Probe&) { late->SetEnabled(false); };
+    world.Frame(0.016);
+    world.Destroy(a);
+    world.Frame(0.016);
+    EXPECT_EQ(world.ObjectCount(), 2u);
+    for (const char* name : {"a destroyed", "b destroyed", "c destroyed"}) {
+        EXPECT_EQ(std::count(log.begin(), log.end(), name), 1) << name;
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Update"), 0);
+    late->SetEnabled(true);
+    early->onUpdate = nullptr;
+    world.Frame(0.016);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Update"), 1);
+}
+
 TEST_F(LifecycleFixture, FindComponentsAndTreeQueries) {
     Object* root = world.CreateObject("Root");
     Object* panel = world.CreateObject("Panel", root);
