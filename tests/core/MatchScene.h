@@ -2,12 +2,12 @@
 // A headless table built in code: the deck with its 52 cards, four seats (South a Human unless asked
 // otherwise), optionally the match controller and the events stand-in, and recording services.
 
+#include "common/MatchEventsStandIn.h"
 #include "core/Bot.h"
 #include "core/Deck.h"
 #include "core/GameServices.h"
 #include "core/Hearts.h"
 #include "core/Human.h"
-#include "common/MatchEventsStandIn.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Object.h"

@@ -3,12 +3,12 @@
 
 #include "PersistenceTestEnv.h"
 
+#include "common/MatchEventsStandIn.h"
 #include "core/Bot.h"
 #include "core/Deck.h"
 #include "core/Hand.h"
 #include "core/Hearts.h"
 #include "core/MarksPanelUIController.h"
-#include "common/MatchEventsStandIn.h"
 #include "core/PlayingCardAreaHandler.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
