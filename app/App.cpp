@@ -22,6 +22,8 @@
 #include "scenes/WidgetsDemo.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,6 +63,15 @@ int App::Run() {
     using namespace engine;
     Application::Reset();
     DataFolder::set(options_.dataDir);
+    {
+        // Nothing could be saved without the data folder: say so and stop rather than play on.
+        std::error_code ec;
+        const std::filesystem::path& folder = DataFolder::path();
+        if (!std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "hearts: cannot use the data folder %s\n", folder.string().c_str());
+            return 1;
+        }
+    }
     Log::setEcho(!options_.headless);
     Log::openFile(DataFolder::file("debug.log"));
     AppInfo::setVersion(HEARTS_VERSION);

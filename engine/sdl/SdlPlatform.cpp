@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -84,6 +86,16 @@ bool SdlPlatform::Open() {
     context_ = std::make_unique<SdlContext>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!context_->ok()) {
         Log::error(std::string("no display for a window: ") + SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see is no
+    // window (a test that asks for one of these drivers by name still gets it).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(asked && std::string_view(asked) == driver)) {
+        Log::error(std::string("no display for a window (only the ") + driver +
+                   " video driver is available)");
         return false;
     }
     SDL_Rect usable{0, 0, 1280, 720};
