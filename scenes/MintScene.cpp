@@ -208,7 +208,9 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     table->GetTransform().Stretch();
     auto* felt = table->AddComponent<engine::RawImage>();
     felt->raycastTarget = false;
-    felt->texture = FileTexture(options.assetDir / "table.png", 1024, 1024, "table");
+    const auto feltSize =
+        SpriteAtlas::PngSize(options.assetDir / "table.png").value_or(std::pair{1024, 1024});
+    felt->texture = FileTexture(options.assetDir / "table.png", feltSize.first, feltSize.second, "table");
     felt->color = felt->texture ? Color::White() : Color::Rgb(20, 90, 50);
 
     // The seats keep clear of notches and rounded corners (their anchors move on the first frame,
@@ -225,7 +227,8 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     deck->verticalOrientationCardsSize = PhoneTable().cardSize;
     deck->horizontallOrientationCardsSize = TabletTable().cardSize;
     deck->cardsOffset = {0, 0.35f, 0};
-    deck->backTexture = FileTexture(options.assetDir / "back.png", 250, 350, "back");
+    const auto backSize = SpriteAtlas::PngSize(options.assetDir / "back.png").value_or(std::pair{180, 252});
+    deck->backTexture = FileTexture(options.assetDir / "back.png", backSize.first, backSize.second, "back");
     deck->frontImages = [cardsAtlas](const CardData& c) -> engine::SpritePtr {
         if (!*cardsAtlas) {
             return nullptr;

@@ -30,6 +30,16 @@
 
 namespace {
 
+// Cards are painted at the design size and written at the largest size the game shows them (about
+// 170 pixels wide on the phone and 160 on the tablet screen): the sheet then takes half the memory,
+// and the area-averaged reduction keeps every line crisp.
+constexpr int kShownWidth = 180;
+constexpr int kShownHeight = 252;
+
+} // namespace
+
+namespace {
+
 struct Options {
     std::string out, fonts, preview;
 };
@@ -170,11 +180,11 @@ int main(int argc, char** argv) {
         }
         jobs.emplace_back([&] {
             o.back = cardart::BackPainter::Paint(cardart::BackPainter::Blue());
-            check(o.back.SavePng(opt.out + "/back.png"));
+            check(o.back.Resized(kShownWidth, kShownHeight).SavePng(opt.out + "/back.png"));
         });
         jobs.emplace_back([&] {
             o.backRed = cardart::BackPainter::Paint(cardart::BackPainter::Red());
-            check(o.backRed.SavePng(opt.out + "/back_red.png"));
+            check(o.backRed.Resized(kShownWidth, kShownHeight).SavePng(opt.out + "/back_red.png"));
         });
         jobs.emplace_back([&] {
             o.table = cardart::TablePainter::Paint(cardart::TablePainter::Green(), 1024, 11);
@@ -198,14 +208,14 @@ int main(int argc, char** argv) {
                 for (std::size_t s = 0; s < 4; ++s) {
                     for (int rank = 2; rank <= cardart::kAce; ++rank) {
                         o.cards[d].Add(cardart::SpriteName(rank, cardart::kSuits[s]),
-                                       o.faces[d][s][static_cast<std::size_t>(rank - 2)]);
+                                       o.faces[d][s][static_cast<std::size_t>(rank - 2)].Resized(
+                                           kShownWidth, kShownHeight));
                     }
                 }
                 o.cards[d].Pack();
                 const std::string base = opt.out + "/" + kFronts[d].name;
                 check(o.cards[d].Write(base + ".png", base + ".json",
-                                       {{"cardWidth", cardart::CardStyle::kWidth},
-                                        {"cardHeight", cardart::CardStyle::kHeight}}));
+                                       {{"cardWidth", kShownWidth}, {"cardHeight", kShownHeight}}));
                 check(cardart::PreviewPainter::Fronts(o.faces[d])
                           .SavePng(opt.out + "/Previews/" + kFronts[d].name + ".png"));
             });
