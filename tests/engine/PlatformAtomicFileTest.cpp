@@ -63,10 +63,16 @@ TEST_P(PlatformAtomicFileFaultTest, FailedStepKeepsOldFileWhole) {
     EXPECT_EQ(ReadText(path), "new contents");
 }
 
+std::string StepName(const testing::TestParamInfo<AtomicWriteStep>& info) {
+    static const char* const kNames[] = {"CreateFolder", "OpenTemporary", "Write", "Sync", "Rename"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStep, PlatformAtomicFileFaultTest,
                          testing::Values(AtomicWriteStep::CreateFolder, AtomicWriteStep::OpenTemporary,
                                          AtomicWriteStep::Write, AtomicWriteStep::Sync,
-                                         AtomicWriteStep::Rename));
+                                         AtomicWriteStep::Rename),
+                         StepName);
 
 TEST_F(PlatformAtomicFileTest, RealFailureReportsFalse) {
     // A folder stands where the file should go: rename cannot replace it (even as root).

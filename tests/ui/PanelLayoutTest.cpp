@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct ScreenCase {
     engine::Screen screen;
     MintLayout layout;
 };
+
+// Test listings show the screen by name.
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 engine::Screen WithNotch(engine::Screen s, float top, float bottom) {
     s.setSafeArea({0, bottom, static_cast<float>(s.width()), static_cast<float>(s.height()) - top - bottom});
