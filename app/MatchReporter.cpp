@@ -3,8 +3,6 @@
 #include "core/Hearts.h"
 #include "core/HeartsData.h"
 
-#include <climits>
-
 namespace hearts {
 
 MatchReporter::MatchReporter(std::FILE* out) : out_(out) {
@@ -19,24 +17,17 @@ MatchReporter::~MatchReporter() {
 }
 
 std::string MatchReporter::Line(std::int64_t number, const HeartsData& record) {
-    // The winner as the match decides it: the lowest total, the earlier seat on a tie.
     std::string totals;
-    std::string winner;
-    int best = INT_MAX;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const PlayerRoundsHistory* history = record.GetPlayerHistory(static_cast<PlayerPosition>(seat));
-        if (!history) {
-            continue;
+        if (history) {
+            totals += (totals.empty() ? "" : ", ") + history->Name + " " +
+                      std::to_string(record.TotalScoreOf(history->Position));
         }
-        auto last = history->GetLastRoundStats();
-        const int total = last ? last->TotalScore : 0;
-        if (total < best) {
-            best = total;
-            winner = history->Name;
-        }
-        totals += (totals.empty() ? "" : ", ") + history->Name + " " + std::to_string(total);
     }
-    return "match " + std::to_string(number) + ": winner " + winner + " | " + totals;
+    const PlayerRoundsHistory* winner =
+        record.GetPlayerHistory(static_cast<PlayerPosition>(record.LowestTotalSeat()));
+    return "match " + std::to_string(number) + ": winner " + (winner ? winner->Name : "") + " | " + totals;
 }
 
 void MatchReporter::Report(const std::shared_ptr<HeartsData>& record) {

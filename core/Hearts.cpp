@@ -7,7 +7,6 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 
-#include <climits>
 #include <exception>
 
 namespace hearts {
@@ -125,18 +124,7 @@ void Hearts::UpdateHighestScore() {
 }
 
 int Hearts::GetTeamWithLowestScores() const {
-    int best = INT_MAX;
-    int winner = static_cast<int>(PlayerPosition::South);
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const PlayerRoundsHistory* h = data->GetPlayerHistory(static_cast<PlayerPosition>(seat));
-        std::shared_ptr<PlayerData> last = h ? h->GetLastRoundStats() : nullptr;
-        const int total = last ? last->TotalScore : 0;
-        if (total < best) {
-            best = total;
-            winner = seat;
-        }
-    }
-    return winner;
+    return data ? data->LowestTotalSeat() : static_cast<int>(PlayerPosition::South);
 }
 
 void Hearts::Prepare_Enter() {

@@ -1,5 +1,7 @@
 #include "core/HeartsData.h"
 
+#include <climits>
+
 #include "core/Hearts.h"
 #include "core/RecordReader.h"
 #include "core/rules/CardSet.h"
@@ -205,6 +207,26 @@ std::optional<HeartsData> HeartsData::FromJson(const nlohmann::json& object, std
         }
     }
     return d;
+}
+
+int HeartsData::TotalScoreOf(PlayerPosition position) const {
+    const PlayerRoundsHistory* h = GetPlayerHistory(position);
+    std::shared_ptr<PlayerData> last = h ? h->GetLastRoundStats() : nullptr;
+    return last ? last->TotalScore : 0;
+}
+
+int HeartsData::LowestTotalSeat() const {
+    // Seats in order from a best of INT_MAX: only a strictly lower total takes over.
+    int best = INT_MAX;
+    int winner = static_cast<int>(PlayerPosition::South);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const int total = TotalScoreOf(static_cast<PlayerPosition>(seat));
+        if (total < best) {
+            best = total;
+            winner = seat;
+        }
+    }
+    return winner;
 }
 
 } // namespace hearts

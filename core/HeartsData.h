@@ -43,6 +43,11 @@ public:
     // (a match stored in the moment between the last trick and the end of the hand).
     bool HasUntotalledFinishedHand() const;
 
+    // The seat's match total after its last hand (0 for a seat without one).
+    int TotalScoreOf(PlayerPosition position) const;
+    // The winner: the lowest total, the earlier seat (South first) on equal totals.
+    int LowestTotalSeat() const;
+
     nlohmann::ordered_json ToJson() const;
     // The stored record, or nothing with `why` saying what is wrong. Beyond member types it checks
     // that the record can be played on: a known state that a match can be resumed from (Prepare,

@@ -280,7 +280,6 @@ void World::ReleasePending() {
         }
         dying.insert(dying.end(), batch.begin(), batch.end());
     }
-    pendingRelease_ = false;
 
     // Then the lists: pointers are compared against the sorted dying list, so the living are never
     // touched.
