@@ -8,6 +8,7 @@
 #include "core/GameplaySettings.h"
 #include "core/ISaveable.h"
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -45,10 +46,19 @@ public:
     virtual void ShootTheMoon() {}
 };
 
+// Text parameters of an analytics event, by name.
+using AnalyticsParams = std::map<std::string, std::string, std::less<>>;
+
+// The analytics sink. Code of any layer logs through AnalyticsEvents::LogEvent (core/AnalyticsEvents.h).
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
     virtual void LogEvent(std::string_view eventName) { (void)eventName; }
+    // An event with parameters; a sink that keeps no parameters logs the name alone.
+    virtual void LogEventWithParams(std::string_view eventName, const AnalyticsParams& params) {
+        (void)params;
+        LogEvent(eventName);
+    }
     virtual void LogAchieveLevelEvent(std::string_view level) { (void)level; }
 };
 

@@ -1,4 +1,5 @@
 #include "MatchScene.h"
+#include "core/AnalyticsEvents.h"
 #include "core/FileRemoteSettings.h"
 #include "core/MarksUtils.h"
 #include "core/SessionLogger.h"
@@ -187,4 +188,32 @@ TEST(SessionLog, LinesOfAWholeHand) {
               13);
     // The log keeps growing; nothing is dropped.
     EXPECT_EQ(SessionLogger::GetLog().substr(0, from).size(), from);
+}
+
+TEST(AnalyticsEventsTest, EventsReachTheInstalledSinkWithTheirParameters) {
+    struct Sink : IAnalytics {
+        std::vector<std::string> plain;
+        std::vector<std::pair<std::string, AnalyticsParams>> withParams;
+        void LogEvent(std::string_view name) override { plain.emplace_back(name); }
+        void LogEventWithParams(std::string_view name, const AnalyticsParams& params) override {
+            withParams.emplace_back(std::string(name), params);
+        }
+    } sink;
+    AnalyticsEvents::LogEvent("before_install"); // no sink: nothing happens, nothing breaks
+    {
+        ScopedGameServices services{{nullptr, nullptr, &sink, nullptr, nullptr, nullptr}};
+        AnalyticsEvents::LogEvent("settings_opened");
+        AnalyticsEvents::LogEvent("fb_mobile_level_achieved", {{"fb_level", "3"}});
+    }
+    AnalyticsEvents::LogEvent("after_uninstall");
+    EXPECT_EQ(sink.plain, std::vector<std::string>{"settings_opened"});
+    ASSERT_EQ(sink.withParams.size(), 1u);
+    EXPECT_EQ(sink.withParams[0].first, "fb_mobile_level_achieved");
+    EXPECT_EQ(sink.withParams[0].second.at("fb_level"), "3");
+
+    // A sink that keeps no parameters still hears the name.
+    RecordingAnalytics names;
+    ScopedGameServices services{{nullptr, nullptr, &names, nullptr, nullptr, nullptr}};
+    AnalyticsEvents::LogEvent("other_game_opened_X", {{"k", "v"}});
+    EXPECT_EQ(names.events, std::vector<std::string>{"other_game_opened_X"});
 }
