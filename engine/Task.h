@@ -6,6 +6,8 @@
 //   until it is handed to TaskScheduler::Start (usually through Component::StartTask), which makes it
 //   the bottom of a new *chain*, or until it is `co_await`ed from inside another task, which pushes it
 //   on the awaiting task's chain and runs it at once.
+// - A `TaskOf<T>` is a task that answers a value; it is only awaited (`T v = co_await f();`). Its
+//   frame, and the value in it, live in the awaiting frame until the co_await expression ends.
 // - A chain is the unit of scheduling and stopping: the stack of tasks that wait for each other, with
 //   the wait of the top-most one. Stopping a chain stops every task on it.
 // - A task that stops its own chain (directly, or by stopping all tasks of its owner) finishes the step
@@ -22,6 +24,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -30,49 +34,70 @@ namespace engine {
 class TaskScheduler;
 struct TaskChain;
 
-class [[nodiscard]] Task {
+// What every frame-task promise holds: the chain it runs on and the error that ended it.
+struct TaskPromiseBase {
+    TaskChain* chain = nullptr;
+    std::exception_ptr error;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    void unhandled_exception() { error = std::current_exception(); }
+};
+
+namespace detail {
+// The two chain steps every kind of task shares (TaskScheduler.cpp): a finished task leaves the
+// chain and hands control back to the task that awaited it; an awaited task joins the awaiting
+// task's chain and runs at once.
+std::coroutine_handle<> LeaveChain(TaskChain& chain) noexcept;
+std::coroutine_handle<> JoinChain(TaskChain& chain, std::coroutine_handle<> child);
+
+// A finished task always suspends at its end: its frame is freed by whoever owns it.
+struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        return LeaveChain(*h.promise().chain);
+    }
+    void await_resume() noexcept {}
+};
+
+// Owns a task's frame (move only); awaiting it runs it as a child of the awaiting task's chain.
+template <class Promise>
+class TaskFrame {
 public:
-    struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = std::coroutine_handle<Promise>;
 
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
-        void await_resume() noexcept {}
-    };
-
-    struct promise_type {
-        TaskChain* chain = nullptr;
-        std::exception_ptr error;
-
-        Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
-
-    Task() = default;
-    explicit Task(Handle h) : handle_(h) {}
-    Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Task& operator=(Task&& o) noexcept {
+    TaskFrame() = default;
+    explicit TaskFrame(Handle h) : handle_(h) {}
+    TaskFrame(TaskFrame&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    TaskFrame& operator=(TaskFrame&& o) noexcept {
         if (this != &o) {
             Reset();
             handle_ = std::exchange(o.handle_, {});
         }
         return *this;
     }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Reset(); }
+    TaskFrame(const TaskFrame&) = delete;
+    TaskFrame& operator=(const TaskFrame&) = delete;
+    ~TaskFrame() { Reset(); }
 
     bool Valid() const { return static_cast<bool>(handle_); }
     Handle GetHandle() const { return handle_; }
 
-    // Awaiting a task runs it as a child of the awaiting task's chain.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent);
-    void await_resume();
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
+        TaskChain* chain = parent.promise().chain;
+        handle_.promise().chain = chain;
+        return JoinChain(*chain, handle_);
+    }
+
+protected:
+    void RethrowError() const {
+        if (handle_ && handle_.promise().error) {
+            std::rethrow_exception(handle_.promise().error);
+        }
+    }
+    Handle handle_;
 
 private:
     void Reset() {
@@ -81,8 +106,64 @@ private:
             handle_ = {};
         }
     }
-    Handle handle_;
 };
+} // namespace detail
+
+struct TaskPromise;
+
+// A frame task without a value: what task functions return, and what TaskScheduler::Start takes.
+class [[nodiscard]] Task : public detail::TaskFrame<TaskPromise> {
+public:
+    using promise_type = TaskPromise;
+    using TaskFrame::TaskFrame;
+
+    void await_resume() const { RethrowError(); }
+};
+
+struct TaskPromise : TaskPromiseBase {
+    Task get_return_object() noexcept { return Task(Task::Handle::from_promise(*this)); }
+    detail::FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+};
+
+// A frame task that answers a value: `T v = co_await f();`. It runs only as an awaited child (the
+// value goes to the task that awaits it), never as the bottom of a chain.
+template <class T>
+class [[nodiscard]] TaskOf;
+
+template <class T>
+struct TaskOfPromise : TaskPromiseBase {
+    std::optional<T> value;
+
+    TaskOf<T> get_return_object() noexcept;
+    detail::FinalAwaiter final_suspend() noexcept { return {}; }
+    template <class U = T>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+};
+
+template <class T>
+class [[nodiscard]] TaskOf : public detail::TaskFrame<TaskOfPromise<T>> {
+public:
+    using promise_type = TaskOfPromise<T>;
+    using detail::TaskFrame<TaskOfPromise<T>>::TaskFrame;
+
+    // The value the task returned; its error when it failed.
+    T await_resume() {
+        this->RethrowError();
+        if (!this->handle_ || !this->handle_.promise().value) {
+            throw std::logic_error("a frame task was awaited for a value it never returned");
+        }
+        return std::move(*this->handle_.promise().value);
+    }
+};
+
+template <class T>
+TaskOf<T> TaskOfPromise<T>::get_return_object() noexcept {
+    using Handle = typename TaskOf<T>::Handle;
+    return TaskOf<T>(Handle::from_promise(*this));
+}
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Condition };
 
@@ -91,7 +172,7 @@ struct TaskChain {
     TaskScheduler* scheduler = nullptr;
     const void* owner = nullptr;
     Task root; // owns the bottom frame; the frames above are owned by the frames that await them
-    std::vector<Task::Handle> stack;
+    std::vector<std::coroutine_handle<>> stack; // bottom first; the top one runs
     WaitKind wait = WaitKind::None;
     double until = 0;
     std::int64_t frame = 0;
@@ -126,8 +207,14 @@ struct WaitAwaiter {
     std::function<bool()> condition;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle h);
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        Suspend(*h.promise().chain);
+    }
     void await_resume() const noexcept {}
+
+    // Records this wait on `chain` (the chain of the task that awaits).
+    void Suspend(TaskChain& chain);
 };
 
 // Waits this many seconds of game time (at least until the next frame); stands still at rate 0.

@@ -9,33 +9,24 @@ namespace engine {
 
 // --- Task ----------------------------------------------------------------------------------------
 
-std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
-    TaskChain* c = h.promise().chain;
-    c->stack.pop_back();
-    if (c->stack.empty()) {
-        c->done = true;
+std::coroutine_handle<> detail::LeaveChain(TaskChain& c) noexcept {
+    c.stack.pop_back();
+    if (c.stack.empty()) {
+        c.done = true;
         return std::noop_coroutine();
     }
-    if (c->stopped) {
+    if (c.stopped) {
         return std::noop_coroutine();
     }
-    return c->stack.back(); // hand control straight back to the awaiting task
+    return c.stack.back(); // hand control straight back to the awaiting task
 }
 
-std::coroutine_handle<> Task::await_suspend(Handle parent) {
-    TaskChain* c = parent.promise().chain;
-    handle_.promise().chain = c;
-    c->stack.push_back(handle_);
-    if (c->stopped) {
+std::coroutine_handle<> detail::JoinChain(TaskChain& c, std::coroutine_handle<> child) {
+    c.stack.push_back(child);
+    if (c.stopped) {
         return std::noop_coroutine();
     }
-    return handle_;
-}
-
-void Task::await_resume() {
-    if (handle_ && handle_.promise().error) {
-        std::rethrow_exception(handle_.promise().error);
-    }
+    return child;
 }
 
 void TaskHandle::Stop() {
@@ -44,22 +35,21 @@ void TaskHandle::Stop() {
     }
 }
 
-void WaitAwaiter::await_suspend(Task::Handle h) {
-    TaskChain* c = h.promise().chain;
-    const Clock& clock = c->scheduler->GetClock();
-    c->wait = kind;
-    c->frame = clock.FrameCount();
-    c->condition = std::move(condition);
+void WaitAwaiter::Suspend(TaskChain& c) {
+    const Clock& clock = c.scheduler->GetClock();
+    c.wait = kind;
+    c.frame = clock.FrameCount();
+    c.condition = std::move(condition);
     switch (kind) {
     case WaitKind::GameSeconds:
-        c->until = clock.Time() + seconds;
+        c.until = clock.Time() + seconds;
         break;
     case WaitKind::RealSeconds:
-        c->until = clock.RealTime() + seconds;
+        c.until = clock.RealTime() + seconds;
         break;
     case WaitKind::EndOfFrame:
         // Awaited during the end-of-frame pass itself: the end of the next frame.
-        c->frame = clock.FrameCount() + (c->scheduler->InEndOfFrame() ? 1 : 0);
+        c.frame = clock.FrameCount() + (c.scheduler->InEndOfFrame() ? 1 : 0);
         break;
     default:
         break;

@@ -204,3 +204,63 @@ TEST_F(TaskFixture, DeactivatingTheObjectStopsItsTasks) {
     EXPECT_EQ(log.size(), 2u);
     EXPECT_FALSE(h.IsRunning());
 }
+
+namespace {
+
+TaskOf<int> Doubled(int x, double seconds) {
+    co_await WaitSeconds(seconds);
+    co_return 2 * x;
+}
+
+TaskOf<std::unique_ptr<std::string>> Named(std::vector<std::string>& log) {
+    const int n = co_await Doubled(21, 0.1); // a value task awaiting another
+    log.push_back("inner got " + std::to_string(n));
+    co_return std::make_unique<std::string>("answer " + std::to_string(n));
+}
+
+TaskOf<int> Failing() {
+    co_await NextFrame();
+    throw std::runtime_error("no value");
+}
+
+} // namespace
+
+TEST_F(TaskFixture, ValueTasksAnswerTheTaskThatAwaitsThem) {
+    auto outer = [](std::vector<std::string>& l) -> Task {
+        std::unique_ptr<std::string> v = co_await Named(l); // move-only values come back whole
+        l.push_back(*v);
+        try {
+            co_await Failing();
+        } catch (const std::runtime_error& e) {
+            l.push_back(std::string("caught ") + e.what());
+        }
+        l.push_back("at once " + std::to_string(co_await Doubled(4, 0)));
+    };
+    TaskHandle h = owner->StartTask(outer(log));
+    world.Advance(0.05);
+    EXPECT_TRUE(log.empty());
+    world.Advance(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner got 42", "answer 42", "caught no value", "at once 8"}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(TaskFixture, StoppingAChainThatWaitsForAValueFreesEveryFrame) {
+    auto held = std::make_shared<int>(7);
+    auto holder = [](std::shared_ptr<int> keep) -> TaskOf<std::shared_ptr<int>> {
+        co_await WaitSeconds(100);
+        co_return keep;
+    };
+    bool resumed = false;
+    auto outer = [&](std::shared_ptr<int> keep) -> Task {
+        std::shared_ptr<int> got = co_await holder(std::move(keep));
+        resumed = true;
+    };
+    TaskHandle h = owner->StartTask(outer(held));
+    Frames(2);
+    EXPECT_GT(held.use_count(), 1);
+    world.Destroy(obj); // the owner goes: its chains stop, the frames go with them
+    Frames(2);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(held.use_count(), 1);
+}
