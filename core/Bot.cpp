@@ -59,20 +59,16 @@ std::vector<CardRef> Bot::FindBestPassingCards() const {
     return out;
 }
 
-engine::Task Bot::ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) {
+engine::TaskOf<Card*> Bot::ChoosePlayCard(std::vector<CardRef> trickCards) {
     Card* choice = FindBestPlayingCard(legalCards, trickCards);
-    if (callback) {
-        callback(choice);
-    }
     co_await engine::NextFrame();
+    co_return choice;
 }
 
-engine::Task Bot::ChoosePassingCards(PassingCardsDirection, PassCallback callback) {
+engine::TaskOf<std::vector<CardRef>> Bot::ChoosePassingCards(PassingCardsDirection) {
     std::vector<CardRef> choice = FindBestPassingCards();
-    if (callback) {
-        callback(choice);
-    }
     co_await engine::NextFrame();
+    co_return choice;
 }
 
 engine::Task Bot::DisableNotLegalCards() {

@@ -15,9 +15,9 @@ public:
     void SetDifficultLevel(DifficultyLevel level) { difficultLevel = level; }
 
     // Picks with FindBestPlayingCard, calls back, then waits one frame.
-    engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) override;
+    engine::TaskOf<Card*> ChoosePlayCard(std::vector<CardRef> trickCards) override;
     // Picks with FindBestPassingCards, calls back, then waits one frame.
-    engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) override;
+    engine::TaskOf<std::vector<CardRef>> ChoosePassingCards(PassingCardsDirection direction) override;
     // Computer cards are never greyed: waits one frame.
     engine::Task DisableNotLegalCards() override;
     // Waits one frame.

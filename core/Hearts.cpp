@@ -3,6 +3,7 @@
 #include "core/Bot.h"
 #include "core/GameServices.h"
 #include "core/Human.h"
+#include "engine/ContinuationAwaiter.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -137,18 +138,6 @@ void Hearts::Prepare_Enter() {
     ChangeFsmState(HeartsStates::PlayRound);
 }
 
-engine::Task Hearts::RaiseAndWait(MatchEvent& event) {
-    if (!event.HasListeners()) {
-        co_return;
-    }
-    auto answered = std::make_shared<bool>(false);
-    event.Invoke(data, [answered] { *answered = true; });
-    if (!*answered) {
-        engine::WaitAwaiter wait = engine::WaitUntil([answered] { return *answered; });
-        co_await wait;
-    }
-}
-
 engine::Task Hearts::PlayRound_Enter() {
     co_await engine::WaitSeconds(0.5);
 
@@ -202,7 +191,7 @@ engine::Task Hearts::PlayRound_Enter() {
     GameServices::Statistics().HandsPlayed();
     data->CurrentState = HeartsStates::Prepare;
     GameServices::Sound().Play("round_end");
-    co_await RaiseAndWait(roundEndedEvent);
+    co_await engine::RaiseAndWait(roundEndedEvent, data);
     co_await engine::WaitSeconds(0.5);
     ChangeFsmState(HeartsStates::Prepare);
 }
@@ -235,16 +224,8 @@ engine::Task Hearts::GetWinner() {
         stats.GamesWon();
         event = &gameWinEvent;
     }
-    auto answered = std::make_shared<bool>(false);
-    const bool raised = event->HasListeners();
-    if (raised) {
-        event->Invoke(data, [answered] { *answered = true; });
-    }
     highestScore = 0;
-    if (raised && !*answered) {
-        engine::WaitAwaiter wait = engine::WaitUntil([answered] { return *answered; });
-        co_await wait;
-    }
+    co_await engine::RaiseAndWait(*event, data);
 }
 
 void Hearts::Reset_Enter() {

@@ -89,9 +89,6 @@ private:
     engine::Task GetWinner_Enter();
     void Reset_Enter();
 
-    // Waits until `event` (raised with the record and a continuation) has been answered.
-    engine::Task RaiseAndWait(MatchEvent& event);
-
     std::shared_ptr<Round> currentRound;
     bool registered = false;
 };

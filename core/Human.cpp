@@ -65,7 +65,7 @@ engine::Task Human::WaitForSubmission() {
     }
 }
 
-engine::Task Human::ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) {
+engine::TaskOf<std::vector<CardRef>> Human::ChoosePassingCards(PassingCardsDirection direction) {
     ResetCurrentAction();
     currentAction = ActionType::Passing;
     isSelectingAllowed = false;
@@ -73,12 +73,10 @@ engine::Task Human::ChoosePassingCards(PassingCardsDirection direction, PassCall
     co_await WaitForSubmission();
     isSelectingAllowed = false;
     co_await engine::WaitSeconds(0.5);
-    if (callback) {
-        callback(selectedCards);
-    }
+    co_return selectedCards;
 }
 
-engine::Task Human::ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) {
+engine::TaskOf<Card*> Human::ChoosePlayCard(std::vector<CardRef> trickCards) {
     ResetCurrentAction();
     currentTrick = std::move(trickCards);
     isSelectingAllowed = true;
@@ -86,9 +84,7 @@ engine::Task Human::ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback
     co_await WaitForSubmission();
     EnablePlayPoint(false);
     isSelectingAllowed = false;
-    if (callback) {
-        callback(selectedCards.empty() ? nullptr : selectedCards.front().Get());
-    }
+    co_return selectedCards.empty() ? nullptr : selectedCards.front().Get();
 }
 
 engine::Task Human::DisableNotLegalCards() {

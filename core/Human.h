@@ -50,8 +50,8 @@ public:
 
     void AddCard(Card& c) override;
     bool RemoveCard(Card& c) override;
-    engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) override;
-    engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) override;
+    engine::TaskOf<std::vector<CardRef>> ChoosePassingCards(PassingCardsDirection direction) override;
+    engine::TaskOf<Card*> ChoosePlayCard(std::vector<CardRef> trickCards) override;
     engine::Task DisableNotLegalCards() override;
 
     // Submits the selection when it is full.

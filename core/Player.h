@@ -42,8 +42,6 @@ using NameChangedEvent = engine::Event<PlayerPosition, const std::string&>;
 class Player : public engine::Component {
 public:
     using Data = PlayerData;
-    using PlayCallback = std::function<void(Card*)>;
-    using PassCallback = std::function<void(const std::vector<CardRef>&)>;
 
     // Editor-set.
     PlayerPosition position = PlayerPosition::South;
@@ -78,8 +76,10 @@ public:
     virtual bool RemoveCard(Card& c);
     virtual engine::Task DisableNotLegalCards() = 0;
     virtual engine::Task ShowCards(float duration);
-    virtual engine::Task ChoosePlayCard(std::vector<CardRef> trickCards, PlayCallback callback) = 0;
-    virtual engine::Task ChoosePassingCards(PassingCardsDirection direction, PassCallback callback) = 0;
+    // The card to play to the trick (`trickCards`: the cards already on the table, led card first).
+    virtual engine::TaskOf<Card*> ChoosePlayCard(std::vector<CardRef> trickCards) = 0;
+    // The three cards to pass.
+    virtual engine::TaskOf<std::vector<CardRef>> ChoosePassingCards(PassingCardsDirection direction) = 0;
 
     bool HasCard(Ranks rank, Suits suit) const;
     bool HandContainsOnly(Suits s) const;

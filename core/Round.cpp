@@ -7,6 +7,7 @@
 #include "core/rules/Legal.h"
 #include "core/rules/Passing.h"
 #include "core/rules/Scoring.h"
+#include "engine/ContinuationAwaiter.h"
 #include "engine/Log.h"
 
 #include <array>
@@ -110,27 +111,23 @@ engine::Task Round::PassCards(int currendRoundIndex) {
     for (int i = 0; i < kSeatCount; ++i) {
         Player* passer = seats[static_cast<std::size_t>(i)];
         const int receiver = PassReceiver(i, *direction);
-        // Callbacks are named before the wait: GCC 12 mishandles lambda temporaries inside a
-        // co_await expression.
-        Player::PassCallback take = [&, passer, receiver](const std::vector<CardRef>& cards) {
-            // Three distinct cards of the passer's own hand, or the choice is not taken.
-            CardSet chosen;
-            for (const CardRef& c : cards) {
-                if (c && passer->hand->IndexOf(*c) >= 0) {
-                    chosen.Add(c->GetData());
-                }
+        const std::vector<CardRef> cards = co_await passer->ChoosePassingCards(*direction);
+        // Three distinct cards of the passer's own hand, or the choice is not taken.
+        CardSet chosen;
+        for (const CardRef& c : cards) {
+            if (c && passer->hand->IndexOf(*c) >= 0) {
+                chosen.Add(c->GetData());
             }
-            if (chosen.Size() != 3 || cards.size() != 3) {
-                engine::Log::error(std::string(ToString(passer->Position())) +
-                                   " did not choose three cards to pass");
-                return;
-            }
+        }
+        if (chosen.Size() == 3 && cards.size() == 3) {
             for (const CardRef& c : cards) {
                 passer->RemoveCard(*c);
                 received[static_cast<std::size_t>(receiver)].push_back(c);
             }
-        };
-        co_await passer->ChoosePassingCards(*direction, take);
+        } else {
+            engine::Log::error(std::string(ToString(passer->Position())) +
+                               " did not choose three cards to pass");
+        }
         if (received[static_cast<std::size_t>(receiver)].empty()) {
             // No valid choice came back: the passer's three lowest cards by the computer's rule go.
             engine::Log::warning("passing the default three cards for " +
@@ -276,14 +273,7 @@ engine::Task Round::PlayRound() {
 
         if (moonShotNow) {
             sound.Play("shoot_the_moon");
-            if (shootTheMoonEvent.HasListeners()) {
-                auto finished = std::make_shared<bool>(false);
-                shootTheMoonEvent.Invoke([finished] { *finished = true; });
-                if (!*finished) {
-                    engine::WaitAwaiter wait = engine::WaitUntil([finished] { return *finished; });
-                    co_await wait;
-                }
-            }
+            co_await engine::RaiseAndWait(shootTheMoonEvent);
         }
     }
 }

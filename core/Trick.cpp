@@ -5,9 +5,8 @@
 #include "core/SessionLogger.h"
 #include "core/rules/Legal.h"
 #include "core/rules/TrickRules.h"
+#include "engine/ContinuationAwaiter.h"
 #include "engine/Log.h"
-
-#include <memory>
 
 namespace hearts {
 
@@ -50,9 +49,7 @@ engine::Task Trick::PlayTrick() {
         player->UpdateLegalCards(trickCards, heartsBroken);
         co_await player->DisableNotLegalCards();
 
-        Card* chosen = nullptr;
-        Player::PlayCallback choose = [&chosen](Card* c) { chosen = c; };
-        co_await player->ChoosePlayCard(trickCards, choose);
+        Card* chosen = co_await player->ChoosePlayCard(trickCards);
         // A player must answer with one of its legal cards; anything else would corrupt the hand, so
         // the first legal card is played instead.
         if (chosen == nullptr || !player->IsLegal(*chosen)) {
@@ -82,15 +79,7 @@ engine::Task Trick::PlayTrick() {
 
 engine::Task Trick::BrokeHearts() {
     GameServices::Sound().Play("hearts_broken");
-    auto finished = std::make_shared<bool>(false);
-    if (heartsBrokenEvent.HasListeners()) {
-        heartsBrokenEvent.Invoke([finished] { *finished = true; });
-        // Nobody listening means nobody can answer: then the trick does not wait.
-        if (!*finished) {
-            engine::WaitAwaiter wait = engine::WaitUntil([finished] { return *finished; });
-            co_await wait;
-        }
-    }
+    co_await engine::RaiseAndWait(heartsBrokenEvent);
 }
 
 std::string Trick::ToString() const {

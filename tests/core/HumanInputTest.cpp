@@ -40,8 +40,7 @@ struct HumanFixture : ::testing::Test {
         human->UpdateLegalCards(trick, false);
         scene.host->StartTask([](HumanFixture& f, std::vector<CardRef> t) -> engine::Task {
             co_await f.human->DisableNotLegalCards();
-            Player::PlayCallback cb = [&f](Card* c) { f.played = c; };
-            co_await f.human->ChoosePlayCard(t, cb);
+            f.played = co_await f.human->ChoosePlayCard(t);
             f.done = true;
         }(*this, trick));
         scene.world.Frame(0.05);
@@ -49,8 +48,7 @@ struct HumanFixture : ::testing::Test {
     }
     void AskToPass() {
         scene.host->StartTask([](HumanFixture& f) -> engine::Task {
-            Player::PassCallback cb = [&f](const std::vector<CardRef>& cards) { f.passed = cards; };
-            co_await f.human->ChoosePassingCards(PassingCardsDirection::Left, cb);
+            f.passed = co_await f.human->ChoosePassingCards(PassingCardsDirection::Left);
             f.done = true;
         }(*this));
     }
