@@ -27,7 +27,14 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-    if (playPoint && hand) {
+    SizePlayPoint();
+}
+
+void Player::SizePlayPoint() {
+    // The play point takes a card's size once the hand knows it. Init gives the hand its size, and a
+    // seat may start before or after that: whichever comes last sizes the point, and a size not known
+    // yet never shrinks the point to nothing.
+    if (playPoint && hand && hand->CardSize().x > 0 && hand->CardSize().y > 0) {
         playPoint->SetSize(hand->CardSize());
     }
 }
@@ -43,6 +50,7 @@ void Player::Init(std::shared_ptr<Data> record, Deck& deck) {
     if (hand) {
         hand->Init(deck.CardSize());
     }
+    SizePlayPoint();
     legalCards.clear();
     data = record ? std::move(record) : std::make_shared<Data>();
 }

@@ -126,6 +126,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SizePlayPoint();
     engine::Sequence MoveCardTween(Card& card, engine::Object& target, float duration);
     engine::Sequence punch_;
 };

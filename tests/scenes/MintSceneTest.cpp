@@ -3,9 +3,12 @@
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/DrawList.h"
+#include "engine/EventSystem.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Screen.h"
+#include "engine/Toggle.h"
 #include "engine/World.h"
+#include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -80,6 +83,56 @@ TEST(MintSceneTest, AutoplayFinishesAMatchThroughTheScreen) {
     Hearts::gameWinEvent.Remove(winId);
     Hearts::gameLoseEvent.Remove(loseId);
     EXPECT_EQ(results, 2) << "Play again must start a second match that is played to its end too";
+}
+
+// Counts finished matches (the win and the lose panel's events) while it lives.
+struct MatchEndCounter {
+    int results = 0;
+    std::size_t winId =
+        Hearts::gameWinEvent.Add([this](std::shared_ptr<HeartsData>, Hearts::Continuation) { ++results; });
+    std::size_t loseId =
+        Hearts::gameLoseEvent.Add([this](std::shared_ptr<HeartsData>, Hearts::Continuation) { ++results; });
+    ~MatchEndCounter() {
+        Hearts::gameWinEvent.Remove(winId);
+        Hearts::gameLoseEvent.Remove(loseId);
+    }
+};
+
+// Every switch of the settings panel on, each switched by a tap as a player does it, on both layouts:
+// whole matches must still be played to their end.
+TEST(MintSceneTest, AutoplayFinishesMatchesWithEverySettingSwitchedOn) {
+    for (const engine::Screen& s : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        MintFixture f(s, true);
+        engine::EventSystem events(f.world);
+        f.world.Frame(1.0 / 60.0);
+        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/SettingsButton")));
+        for (int i = 0; i < 30; ++i) {
+            f.world.Frame(1.0 / 60.0);
+        }
+        for (const char* row : {"JackOfDiamonds", "ShootTheMoon", "Sounds", "ConfirmCard", "SlowAnimation"}) {
+            engine::Object* toggleObject =
+                f.world.FindObject(std::string("Canvas/Panels/SettingsPanel/Safe/Window/") + row + "/Toggle");
+            ASSERT_NE(toggleObject, nullptr) << row;
+            auto* toggle = toggleObject->GetComponent<engine::Toggle>();
+            ASSERT_NE(toggle, nullptr) << row;
+            if (!toggle->IsOn()) {
+                EXPECT_TRUE(events.Click(*toggleObject)) << row;
+            }
+            EXPECT_TRUE(toggle->IsOn()) << row;
+        }
+        HeartsSettings& game = GameplaySettingsManager::Instance()->GetSettings().GameSettings();
+        EXPECT_TRUE(game.ConfirmCardSelection());
+        EXPECT_TRUE(game.JackOfDiamonds());
+        EXPECT_TRUE(game.ShootTheMoon());
+        EXPECT_TRUE(game.SlowCardAnimation());
+        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/CloseButton")));
+
+        MatchEndCounter ended;
+        for (int frame = 0; frame < 60 * 60 * 120 && ended.results < 2; ++frame) {
+            f.world.Frame(1.0 / 60.0);
+        }
+        EXPECT_EQ(ended.results, 2) << "on " << s.width() << "x" << s.height();
+    }
 }
 
 TEST(MintSceneTest, SeatLabelsStayOnScreenAndApart) {
