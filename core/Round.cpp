@@ -4,6 +4,7 @@
 #include "core/SessionLogger.h"
 #include "core/rules/BotPolicy.h"
 #include "core/rules/CardSet.h"
+#include "core/rules/HandTally.h"
 #include "core/rules/Legal.h"
 #include "core/rules/Passing.h"
 #include "core/rules/Scoring.h"
@@ -46,24 +47,28 @@ int Round::TwoOfClubsPosition() const {
     return hearts::TwoOfClubsPosition(hands);
 }
 
-bool Round::ShootTheMoon() {
-    std::array<int, kSeatCount> hearts{};
-    std::array<bool, kSeatCount> queens{};
-    for (std::size_t i = 0; i < hearts.size(); ++i) {
-        if (players[i] && players[i]->data) {
-            hearts[i] = players[i]->data->HeartsCollected;
-            queens[i] = players[i]->data->QueenOfSpadesCollected;
+HandTally Round::ReadTally() const {
+    std::array<HandTally::Seat, kSeatCount> seats{};
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        if (const Player::Data* d = players[i] ? players[i]->data.get() : nullptr) {
+            seats[i] = {d->Score, d->HeartsCollected, d->Marks, d->QueenOfSpadesCollected,
+                        d->JackDiamondsCollected};
         }
     }
-    if (MoonShooter(hearts, queens) < 0) {
-        return false;
-    }
-    data->IsShotTheMoon = true;
-    return true;
+    return HandTally({settings.JackOfDiamonds, settings.ShootTheMoon}, seats, data->IsShotTheMoon);
 }
 
-int Round::GetScore(const Card& c) const {
-    return CardPoints(c.GetData(), settings.JackOfDiamonds);
+void Round::WriteTally(const HandTally& tally) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (Player::Data* d = players[i] ? players[i]->data.get() : nullptr) {
+            const HandTally::Seat seat = tally.SeatOf(static_cast<int>(i));
+            d->Score = seat.score;
+            d->HeartsCollected = seat.hearts;
+            d->Marks = seat.marks;
+            d->QueenOfSpadesCollected = seat.queenOfSpades;
+            d->JackDiamondsCollected = seat.jackOfDiamonds;
+        }
+    }
 }
 
 void Round::UpdatePlayersCardsData() {
@@ -190,6 +195,7 @@ engine::Task Round::PlayRound() {
 
     IStatistics& stats = GameServices::Statistics();
     ISoundEvents& sound = GameServices::Sound();
+    HandTally tally = ReadTally();
     while (data->TricksLeft > 0) {
         SessionLogger::Log("\nT:[" + std::to_string(kHandSize + 1 - data->TricksLeft) + "]");
         Trick trick(players, data->PrevTrickWinner, data->IsHeartsBroken);
@@ -214,50 +220,34 @@ engine::Task Round::PlayRound() {
                 taken.Add(c->GetData());
             }
         }
-        const TrickScore score = ScoreTrick(taken, settings.JackOfDiamonds);
-        Player::Data& record = *winner->data;
-        record.Score += score.points;
-        record.HeartsCollected += score.hearts;
+        const HandTally::Outcome outcome = tally.AddTrick(winnerSeat, taken);
+        WriteTally(tally);
+        const TrickScore& score = outcome.score;
         const bool southWon = winner->Position() == PlayerPosition::South;
         if (southWon && score.hearts > 0) {
             stats.HeartsCollected(score.hearts);
         }
         if (HasMark(score.marks, Marks::JACK_OF_DIAMONDS)) {
             sound.Play("play_jack_diamonds");
-            record.Marks = record.Marks | Marks::JACK_OF_DIAMONDS;
-            record.JackDiamondsCollected = true;
         }
         if (HasMark(score.marks, Marks::QUEEN_OF_SPADES)) {
             sound.Play("play_queen_spades");
-            record.Marks = record.Marks | Marks::QUEEN_OF_SPADES;
-            record.QueenOfSpadesCollected = true;
             if (southWon) {
                 stats.CollectedQueenOfSpades();
             } else {
                 stats.GaveUpQueenOfSpades();
             }
         }
-
-        bool moonShotNow = false;
-        if (settings.ShootTheMoon && !data->IsShotTheMoon && ShootTheMoon()) {
-            record.Marks = record.Marks | Marks::MOON_SHOT;
+        if (outcome.moonShot) {
+            data->IsShotTheMoon = true;
             stats.ShootTheMoon();
-            std::array<int, kSeatCount> scores{};
-            std::array<int, kSeatCount> hearts{};
-            for (std::size_t i = 0; i < scores.size(); ++i) {
-                scores[i] = players[i]->data->Score;
-                hearts[i] = players[i]->data->HeartsCollected;
+            for (const auto& p : players) {
+                p->UpdateView();
             }
-            ApplyShootTheMoon(scores, hearts);
-            for (std::size_t i = 0; i < scores.size(); ++i) {
-                players[i]->data->Score = scores[i];
-                players[i]->UpdateView();
-            }
-            moonShotNow = true;
         }
 
         SessionLogger::Log("\nTW: [" + std::string(ToString(winner->Position())) + "] " +
-                           std::to_string(record.Score));
+                           std::to_string(tally.Score(winnerSeat)));
         data->TricksLeft -= 1;
 
         co_await engine::WaitSeconds(kTrickOnTableTime);
@@ -271,7 +261,7 @@ engine::Task Round::PlayRound() {
             }
         }
 
-        if (moonShotNow) {
+        if (outcome.moonShot) {
             sound.Play("shoot_the_moon");
             co_await engine::RaiseAndWait(shootTheMoonEvent);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // One hand: the deal (or the stored hands of a resumed hand), the passing of the hand's number, the
-// thirteen tricks from the holder of the two of clubs, and the scoring of every trick as it is taken.
+// thirteen tricks from the holder of the two of clubs, and the scoring of every trick as it is taken
+// (by HandTally, the same score sheet the hand simulator keeps).
 //
 // The hand's state (Round::Data) and each seat's record are shared with the match record and updated
 // in place, so a save at any moment holds the state after the last completed step. A Round lives for
@@ -11,6 +12,7 @@
 #include "core/RoundData.h"
 #include "core/RoundSettings.h"
 #include "core/Trick.h"
+#include "core/rules/HandTally.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
 
@@ -41,11 +43,11 @@ public:
     const std::shared_ptr<Data>& GetData() const { return data; }
     const Settings& GetSettings() const { return settings; }
     int CurrentRoundIndex() const { return currentRoundIndex; }
-    // Sets IsShotTheMoon and answers true when some seat holds all 13 hearts and the queen of spades.
-    bool ShootTheMoon();
 
 private:
-    int GetScore(const Card& c) const;
+    // The hand's score sheet as the seats' records hold it now, and back into the records.
+    HandTally ReadTally() const;
+    void WriteTally(const HandTally& tally);
     engine::Task PassCards(int currendRoundIndex);
     void UpdatePlayersCardsData();
     std::vector<Player*> LivePlayers() const;

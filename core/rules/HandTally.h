@@ -21,8 +21,21 @@ public:
         bool moonShot = false; // this trick completed a Shoot the Moon
     };
 
+    // One seat's line of the sheet, as a seat's hand record keeps it.
+    struct Seat {
+        int score = 0;
+        int hearts = 0;
+        int marks = 0;
+        bool queenOfSpades = false;
+        bool jackOfDiamonds = false;
+    };
+
     HandTally() = default;
     explicit HandTally(RuleOptions options) : options_(options) {}
+    // A sheet part-way through a hand (a stored hand resumed): every seat's line as recorded, and
+    // whether the moon was shot already (then it is not shot again). The shooter is the seat with
+    // the MOON_SHOT mark; the cards taken before are not known (Taken starts empty).
+    HandTally(RuleOptions options, const std::array<Seat, kSeatCount>& seats, bool moonShot);
 
     // Scores the four cards of a trick taken by `winner`.
     Outcome AddTrick(int winner, CardSet cards);
@@ -35,8 +48,9 @@ public:
     // Set only when the jack-of-diamonds rule is on, like the mark.
     bool JackDiamondsCollected(int seat) const { return jack_[Index(seat)]; }
     CardSet Taken(int seat) const { return taken_[Index(seat)]; }
-    bool IsShotTheMoon() const { return moonShooter_ >= 0; }
-    int MoonShooter() const { return moonShooter_; } // -1 when nobody has shot
+    Seat SeatOf(int seat) const;
+    bool IsShotTheMoon() const { return moonShot_; }
+    int MoonShooter() const { return moonShooter_; } // -1 when nobody has shot (or it is not known)
     const std::array<int, kSeatCount>& Scores() const { return scores_; }
 
 private:
@@ -50,6 +64,7 @@ private:
     std::array<bool, kSeatCount> jack_{};
     std::array<CardSet, kSeatCount> taken_{};
     int moonShooter_ = -1;
+    bool moonShot_ = false;
 };
 
 } // namespace hearts

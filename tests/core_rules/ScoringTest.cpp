@@ -142,6 +142,31 @@ TEST(HandTally, SplitPointsNeverShootTheMoon) {
     EXPECT_TRUE(t.QueenOfSpadesCollected(1));
 }
 
+TEST(HandTally, AResumedSheetGoesOnFromTheRecordedLines) {
+    const RuleOptions both{true, true};
+    // Seat 1 holds twelve hearts and the queen; the last heart completes the moon after the resume.
+    std::array<HandTally::Seat, 4> seats{};
+    seats[1] = {25, 12, static_cast<int>(Marks::QUEEN_OF_SPADES), true, false};
+    seats[3] = {-10, 0, static_cast<int>(Marks::JACK_OF_DIAMONDS), false, true};
+    HandTally resumed(both, seats, false);
+    EXPECT_TRUE(resumed.AddTrick(1, Cards("HA C2 C3 C4")).moonShot);
+    EXPECT_EQ(resumed.Scores(), (std::array<int, 4>{26, 0, 26, 26}));
+    EXPECT_EQ(resumed.MoonShooter(), 1);
+    EXPECT_TRUE(resumed.JackDiamondsCollected(3));
+
+    // The moon was shot before the resume: it is not shot again, and the shooter is known.
+    seats[1] = {0, 13, Marks::QUEEN_OF_SPADES | Marks::MOON_SHOT, true, false};
+    seats[0] = seats[2] = seats[3] = {26, 0, 0, false, false};
+    HandTally after(both, seats, true);
+    EXPECT_TRUE(after.IsShotTheMoon());
+    EXPECT_EQ(after.MoonShooter(), 1);
+    EXPECT_FALSE(after.AddTrick(1, Cards("C5 C6 C7 C8")).moonShot);
+    EXPECT_EQ(after.Scores(), (std::array<int, 4>{26, 0, 26, 26}));
+    const HandTally::Seat line = after.SeatOf(1);
+    EXPECT_EQ(line.marks, Marks::QUEEN_OF_SPADES | Marks::MOON_SHOT);
+    EXPECT_EQ(line.hearts, 13);
+}
+
 TEST(Scoring, MoonShooterAndAdjustment) {
     const std::array<int, 4> hearts{0, 13, 0, 0};
     EXPECT_EQ(MoonShooter(hearts, std::array<bool, 4>{false, true, false, false}), 1);
