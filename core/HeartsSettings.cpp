@@ -57,36 +57,31 @@ HeartsSettings HeartsSettings::CopyOf(HeartsSettings& other) {
     s.shootTheMoon = other.shootTheMoon;
     s.jackOfDiamonds = other.jackOfDiamonds;
     s.difficultyLevel = other.difficultyLevel;
-    s.confirmCardSelection = other.ConfirmCardSelection();
-    s.slowCardAnimation = other.SlowCardAnimation();
     if (!IsFetchedRemoteSettings()) {
+        // From now on the two flags are the player's: they keep the values they followed.
+        other.confirmCardSelection = other.ConfirmCardSelection();
+        other.slowCardAnimation = other.SlowCardAnimation();
         SetIsFetchedRemoteSettings(true);
     }
+    s.confirmCardSelection = other.confirmCardSelection;
+    s.slowCardAnimation = other.slowCardAnimation;
     return s;
 }
 
-bool HeartsSettings::ConfirmCardSelection() {
-    if (!IsFetchedRemoteSettings()) {
-        confirmCardSelection = RemoteFlag(kCardConfirmationKey);
-    }
-    return confirmCardSelection;
+bool HeartsSettings::ConfirmCardSelection() const {
+    return IsFetchedRemoteSettings() ? confirmCardSelection : RemoteFlag(kCardConfirmationKey);
 }
 
-bool HeartsSettings::SlowCardAnimation() {
-    if (!IsFetchedRemoteSettings()) {
-        slowCardAnimation = RemoteFlag(kSlowCardAnimationKey);
-    }
-    return slowCardAnimation;
+bool HeartsSettings::SlowCardAnimation() const {
+    return IsFetchedRemoteSettings() ? slowCardAnimation : RemoteFlag(kSlowCardAnimationKey);
 }
 
-float HeartsSettings::AnimationSlowCoef() {
-    animationSlowCoef = RemoteCoef(kAnimationSlowCoefKey);
-    return animationSlowCoef;
+float HeartsSettings::AnimationSlowCoef() const {
+    return RemoteCoef(kAnimationSlowCoefKey);
 }
 
-float HeartsSettings::AnimationQuickCoef() {
-    animationQuickCoef = RemoteCoef(kAnimationQuickCoefKey);
-    return animationQuickCoef;
+float HeartsSettings::AnimationQuickCoef() const {
+    return RemoteCoef(kAnimationQuickCoefKey);
 }
 
 bool HeartsSettings::IsFetchedRemoteSettings() {
@@ -97,27 +92,28 @@ void HeartsSettings::SetIsFetchedRemoteSettings(bool value) {
     engine::PreferenceStore::active().SetInt(kFetchedRemoteKey, value ? 1 : 0);
 }
 
-int HeartsSettings::IncreaseMatchScore() {
-    int n = matchScore + 50;
-    if (n > 150) {
-        n = 50;
+int HeartsSettings::NextMatchScore(int current) {
+    // Computed wide: a stored value near the int limit must not overflow.
+    long long n = static_cast<long long>(current) + kMatchScoreStep;
+    if (n > kMaxMatchScore) {
+        n = kMinMatchScore;
     }
-    return std::clamp(n, 50, 150);
+    return static_cast<int>(std::clamp<long long>(n, kMinMatchScore, kMaxMatchScore));
 }
 
-float HeartsSettings::PassPickUpDuration() {
+float HeartsSettings::PassPickUpDuration() const {
     return SlowCardAnimation() ? AnimationQuickCoef() * 1.5f : AnimationSlowCoef() * 0.8f;
 }
 
-float HeartsSettings::CollectTrickDuration() {
+float HeartsSettings::CollectTrickDuration() const {
     return SlowCardAnimation() ? AnimationQuickCoef() * 1.5f : AnimationSlowCoef() * 0.7f;
 }
 
-float HeartsSettings::PlayCardDuration() {
+float HeartsSettings::PlayCardDuration() const {
     return SlowCardAnimation() ? 0.4f * AnimationQuickCoef() : 0.15f * AnimationSlowCoef();
 }
 
-nlohmann::ordered_json HeartsSettings::ToJson() {
+nlohmann::ordered_json HeartsSettings::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["MatchScore"] = MatchScore();
     j["ShootTheMoon"] = ShootTheMoon();
@@ -136,7 +132,7 @@ void HeartsSettings::ReadJson(const nlohmann::json& object) {
         return;
     }
     int score = 0;
-    if (engine::Json::read(object, "MatchScore", score) && score > 0) {
+    if (engine::Json::read(object, "MatchScore", score) && IsValidMatchScore(score)) {
         matchScore = score;
     }
     engine::Json::read(object, "ShootTheMoon", shootTheMoon);

@@ -4,7 +4,8 @@
 // ConfirmCardSelection and SlowCardAnimation follow the remote settings until the first copy of the
 // settings has been taken (IsFetchedRemoteSettings, kept in the preference store); from then on they
 // are the player's own values. The two animation coefficients are always read from the remote
-// settings (default "1").
+// settings (default "1"). Every getter only reads; the one write of remote values into the fields is
+// the take-over by CopyOf.
 
 #include "core/rules/CardTypes.h"
 
@@ -22,6 +23,10 @@ public:
     static constexpr std::string_view kAnimationQuickCoefKey = "animation_quick_coef";
     // Coefficients from the remote settings are kept within this range.
     static constexpr float kMaxAnimationCoef = 10.0f;
+    // The match scores a match can be played to: the settings control steps through 50, 100, 150.
+    static constexpr int kMinMatchScore = 50;
+    static constexpr int kMaxMatchScore = 150;
+    static constexpr int kMatchScoreStep = 50;
 
     // Editor-set fields; a plain record has 0 and false everywhere.
     int matchScore = 0;
@@ -40,8 +45,8 @@ public:
     static HeartsSettings SceneDefaults();
 
     // The copy the match plays from: the rules and the level from `other`'s fields, the two flags
-    // through `other`'s properties (which may fetch the remote values into `other`); the coefficients
-    // are not copied. Marks the remote settings as taken over.
+    // as `other` answers them; the coefficients are not copied. The first copy takes the remote
+    // values of the two flags over into `other` and marks the remote settings as taken over.
     static HeartsSettings CopyOf(HeartsSettings& other);
 
     int MatchScore() const { return matchScore; }
@@ -54,30 +59,34 @@ public:
     void SetDifficultyLevel(int value) { difficultyLevel = static_cast<DifficultyLevel>(value); }
     void SetDifficultyLevel(DifficultyLevel value) { difficultyLevel = value; }
 
-    bool ConfirmCardSelection();
+    bool ConfirmCardSelection() const;
     void SetConfirmCardSelection(bool value) { confirmCardSelection = value; }
-    bool SlowCardAnimation();
+    bool SlowCardAnimation() const;
     void SetSlowCardAnimation(bool value) { slowCardAnimation = value; }
-    float AnimationSlowCoef();
-    float AnimationQuickCoef();
+    float AnimationSlowCoef() const;
+    float AnimationQuickCoef() const;
 
     static bool IsFetchedRemoteSettings();
     static void SetIsFetchedRemoteSettings(bool value);
 
-    // 50 -> 100 -> 150 -> 50; other values step by 50 until they pass 150.
-    int IncreaseMatchScore();
+    // A match score a stored record may hold: within 50..150.
+    static bool IsValidMatchScore(int value) { return value >= kMinMatchScore && value <= kMaxMatchScore; }
+    // The next match score from `current`: 50 -> 100 -> 150 -> 50; other values step by 50 until they
+    // pass 150, always within 50..150.
+    static int NextMatchScore(int current);
+    int IncreaseMatchScore() const { return NextMatchScore(matchScore); }
 
     // Card-motion durations built from the live values.
-    float PassPickUpDuration();   // 1.5 s slow, 0.8 s normal
-    float CollectTrickDuration(); // 1.5 s slow, 0.7 s normal
-    float PlayCardDuration();     // 0.4 s slow, 0.15 s normal
+    float PassPickUpDuration() const;   // 1.5 s slow, 0.8 s normal
+    float CollectTrickDuration() const; // 1.5 s slow, 0.7 s normal
+    float PlayCardDuration() const;     // 0.4 s slow, 0.15 s normal
 
     // "MatchScore", "ShootTheMoon", "JackOfDiamonds", "DifficultyLevel", "ConfirmCardSelection",
     // "SlowCardAnimation", "AnimationSlowCoef", "AnimationQuickCoef", "IsFetchedRemoteSettings",
     // written as the getters answer now.
-    nlohmann::ordered_json ToJson();
+    nlohmann::ordered_json ToJson() const;
     // Fills this record from a stored object (keys without regard to case; unknown keys, the two
-    // coefficients and values of the wrong type are ignored; a match score that is not positive and a
+    // coefficients and values of the wrong type are ignored; a match score outside 50..150 and a
     // level outside Easy..Hard are ignored). "IsFetchedRemoteSettings" goes to the preference store.
     void ReadJson(const nlohmann::json& object);
 

@@ -13,11 +13,6 @@ std::optional<DifficultyLevel>& difficultyOverride() {
     return level;
 }
 
-// The match scores the settings control offers run from 50 to 150; anything else in a file was not
-// written by the game.
-constexpr int kMinMatchScore = 50;
-constexpr int kMaxMatchScore = 150;
-
 void Note(std::string& notes, const std::string& what) {
     if (!notes.empty()) {
         notes += "; ";
@@ -52,7 +47,7 @@ void CheckGameSettings(const nlohmann::json& game, std::string& notes) {
             int n = 0;
             ok = engine::Json::get(*value, n);
             if (ok && std::string_view(field.key) == "MatchScore") {
-                ok = n >= kMinMatchScore && n <= kMaxMatchScore;
+                ok = HeartsSettings::IsValidMatchScore(n);
             } else if (ok) {
                 ok = n >= 0 && n <= 2;
             }
@@ -95,21 +90,8 @@ std::string GameplaySettingsManager::ReadRecord(const nlohmann::json& record, Se
     if (const nlohmann::json* game = engine::Json::findKey(record, "GameSettings")) {
         if (game->is_object()) {
             CheckGameSettings(*game, notes);
-            // The reader skips what the check reported; a match score outside the offered range is
-            // taken out first, since the reader alone would take any positive number.
-            nlohmann::json filtered = *game;
-            if (const nlohmann::json* score = engine::Json::findKey(filtered, "MatchScore")) {
-                int n = 0;
-                if (!engine::Json::get(*score, n) || n < kMinMatchScore || n > kMaxMatchScore) {
-                    for (auto it = filtered.begin(); it != filtered.end(); ++it) {
-                        if (engine::Json::equalsIgnoreCase(it.key(), "MatchScore")) {
-                            filtered.erase(it);
-                            break;
-                        }
-                    }
-                }
-            }
-            target.GameSettings().ReadJson(filtered);
+            // The reader skips what the check reported.
+            target.GameSettings().ReadJson(*game);
         } else if (!game->is_null()) {
             Note(notes, "GameSettings is not an object");
         }

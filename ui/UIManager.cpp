@@ -35,15 +35,6 @@ void SetActive(const engine::Ref<T>& component, bool active) {
     }
 }
 
-// The next match score of the settings control: +50, back to 50 past 150, kept within 50..150.
-int NextMatchScore(int current) {
-    int next = current + 50;
-    if (next > 150) {
-        next = 50;
-    }
-    return std::clamp(next, 50, 150);
-}
-
 void LogToggle(const char* name, bool on) {
     GameServices::Analytics().LogEvent(std::string(name) + (on ? "_enabled" : "_disabled"));
 }
@@ -128,7 +119,7 @@ void UIManager::InitSettingsPanel() {
     });
     panel->SubscribeOnMatchScoreButton([settings, ref = engine::Ref<SettingsPanelControllerUI>(panel)] {
         HeartsSettings& game = settings.GameSettings();
-        game.SetMatchScore(NextMatchScore(game.MatchScore()));
+        game.SetMatchScore(game.IncreaseMatchScore());
         if (auto* p = ref.Get()) {
             p->SetMatchScoresValue(game.MatchScore());
         }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <unistd.h>
 
@@ -28,8 +29,14 @@ struct ServicesFixture : ::testing::Test {
 
 TEST_F(ServicesFixture, MatchScoreCycles) {
     HeartsSettings s;
-    for (auto [from, to] :
-         std::vector<std::pair<int, int>>{{150, 50}, {100, 150}, {50, 100}, {0, 50}, {120, 50}, {-200, 50}}) {
+    for (auto [from, to] : std::vector<std::pair<int, int>>{{150, 50},
+                                                            {100, 150},
+                                                            {50, 100},
+                                                            {0, 50},
+                                                            {120, 50},
+                                                            {-200, 50},
+                                                            {std::numeric_limits<int>::max(), 50},
+                                                            {std::numeric_limits<int>::min(), 50}}) {
         s.matchScore = from;
         EXPECT_EQ(s.IncreaseMatchScore(), to) << from;
     }
@@ -41,8 +48,10 @@ TEST_F(ServicesFixture, FlagsFollowTheRemoteSettingsUntilTheFirstCopy) {
     remote.values["slow_card_animation"] = "2"; // only 1 counts as on
     EXPECT_TRUE(stored.ConfirmCardSelection());
     EXPECT_FALSE(stored.SlowCardAnimation());
+    EXPECT_FALSE(stored.confirmCardSelection); // reading does not write
     HeartsSettings copy = HeartsSettings::CopyOf(stored);
     EXPECT_TRUE(copy.confirmCardSelection);
+    EXPECT_TRUE(stored.confirmCardSelection); // the first copy took the remote value over
     EXPECT_TRUE(HeartsSettings::IsFetchedRemoteSettings());
     EXPECT_EQ(engine::PreferenceStore::active().GetInt("hearts_settings_fetched_remote"), 1);
     remote.values["card_confirmation"] = "0";
@@ -100,6 +109,10 @@ TEST_F(ServicesFixture, SettingsRecordInTheSaveFile) {
     // Values no settings screen can make are ignored.
     read.ReadJson(nlohmann::json::parse(R"({"MatchScore":0,"DifficultyLevel":7,"ShootTheMoon":"yes"})"));
     EXPECT_EQ(read.matchScore, 150);
+    for (int score : {40, 151, 1000}) {
+        read.ReadJson({{"MatchScore", score}});
+        EXPECT_EQ(read.matchScore, 150) << score;
+    }
     EXPECT_EQ(read.difficultyLevel, DifficultyLevel::Easy);
     EXPECT_TRUE(read.shootTheMoon);
 }
