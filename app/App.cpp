@@ -6,13 +6,17 @@
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
+#include "engine/Desktop.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "engine/RecordingDesktop.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlDesktop.h"
+#include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
@@ -123,6 +127,20 @@ int App::Run() {
             return 1;
         }
     }
+    // Links, the clipboard, notifications and shared screenshots: the desktop's in a window; recorded
+    // (and logged) headless, where a drawn frame can still be saved for a share.
+    engine::ScopedSdlImageDecoder pictureDecoder;
+    std::unique_ptr<IDesktop> desktop;
+    if (!options_.headless) {
+        desktop = std::make_unique<SdlDesktop>(*platform);
+    } else {
+        auto recorder = std::make_unique<RecordingDesktop>();
+        recorder->screenshotWriter = [&platform](const std::filesystem::path& file) {
+            return platform->SaveScreenshot(file);
+        };
+        desktop = std::move(recorder);
+    }
+    ScopedDesktop installedDesktop(desktop.get());
     int status = 0;
     {
         World world;

@@ -54,8 +54,25 @@ std::string cpuModelName() {
     return {};
 }
 
+// The first line of a small system file, without its line break; empty when it cannot be read.
+std::string firstLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    return line;
+}
+
 Info detect() {
     Info info;
+    // The computer's maker and model as its firmware names them ("LENOVO 20XW"), when it does.
+    const std::string vendor = firstLine("/sys/class/dmi/id/sys_vendor");
+    const std::string product = firstLine("/sys/class/dmi/id/product_name");
+    if (!product.empty()) {
+        info.deviceModel = vendor.empty() ? product : vendor + " " + product;
+    }
     info.platformName = compiledPlatform();
     utsname u{};
     std::string machine;

@@ -21,6 +21,7 @@ public:
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     static bool IsPaused() { return paused_; }
+    static bool IsFocused() { return focused_; }
     // Backend side: raise the notifications (only on a change).
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);

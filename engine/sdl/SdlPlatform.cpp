@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -29,6 +30,20 @@ constexpr double kMaxFrameDelta = 0.25; // seconds; a longer stall is not replay
 
 int MouseButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
+// What diagnostics report about the drawing: the renderer, SDL's version and the largest picture.
+void DescribeRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return;
+    }
+    SDL_version v;
+    SDL_GetVersion(&v);
+    AppInfo::setGraphicsDeviceName(std::string("SDL ") + info.name + " renderer");
+    AppInfo::setGraphicsDeviceVersion("SDL " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+                                      std::to_string(v.patch));
+    AppInfo::setMaxTextureSize(std::max(info.max_texture_width, info.max_texture_height));
 }
 
 } // namespace
@@ -139,6 +154,7 @@ bool SdlPlatform::Open() {
                   ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    DescribeRenderer(sdlRenderer_);
     if (!MakeTarget()) {
         return false;
     }
@@ -169,6 +185,7 @@ bool SdlPlatform::MakeSurface() {
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    DescribeRenderer(sdlRenderer_);
     return true;
 }
 
