@@ -1,0 +1,210 @@
+#pragma once
+// The Mint design's look (colours, font sizes, fades) and the helper that builds its panels: sized
+// rectangles, pictures from the UI atlas, labels, buttons, toggles and fading or modal panels, all in
+// design units that scale with the canvas (see MintPanels.h for the reference sizes).
+//
+// Used by every builder of the Mint game screen's panels, inside the scene's build scope.
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/FadeAnimator.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/World.h"
+#include "persistence/ButtonSound.h"
+#include "scenes/MintPanels.h"
+#include "ui/SafeAreaPanel.h"
+#include "ui/SpriteAtlas.h"
+
+#include <string>
+#include <utility>
+
+namespace hearts::mint {
+
+using engine::Color;
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+// --- look ----------------------------------------------------------------------------------------
+
+inline constexpr Color kInk = Color::Rgb(33, 36, 43);
+inline constexpr Color kMuted = Color::Rgb(96, 102, 114);
+inline constexpr Color kPrimary = Color::Rgb(46, 140, 86);
+inline constexpr Color kSecondary = Color::Rgb(84, 96, 116);
+inline constexpr Color kDanger = Color::Rgb(190, 52, 52);
+inline constexpr Color kGold = Color::Rgb(206, 150, 26);
+inline constexpr Color kAction = Color::Rgb(204, 102, 28); // a button on the felt: stands out from the green
+inline constexpr Color kBackdrop = Color::Rgb(0, 0, 0, 150);
+inline constexpr Color kBanner = Color::Rgb(16, 40, 28, 215);
+inline constexpr Color kRowShade = Color::Rgb(0, 0, 0, 18);
+inline constexpr Color kWhite = Color::White();
+
+inline constexpr float kTitleFont = 64;
+inline constexpr float kBodyFont = 46;
+inline constexpr float kSmallFont = 40;
+inline constexpr float kButtonFont = 48;
+inline constexpr float kButtonHeight = 124;
+inline constexpr float kFadeSeconds = 0.25f;
+// The notices hold the match while they fade: long enough to be read, short enough not to drag.
+inline constexpr float kNoticeFadeInSeconds = 0.7f;
+inline constexpr float kNoticeFadeOutSeconds = 0.5f;
+
+// --- building blocks -----------------------------------------------------------------------------
+
+class MintUiBuilder {
+public:
+    MintUiBuilder(engine::World& world, const MintPanelsInput& input, float scale)
+        : world_(world), input_(input), k_(scale) {}
+
+    float U(float v) const { return v * k_; }
+    Vec2 U(Vec2 v) const { return {v.x * k_, v.y * k_}; }
+    const MintPanelsInput& Input() const { return input_; }
+    bool Tablet() const { return input_.layout == MintLayout::Tablet; }
+
+    Object* Node(const std::string& name, Object* parent) { return world_.CreateUIObject(name, parent); }
+
+    // A rectangle of `size` (design units) whose pivot sits at `anchor` of the parent, moved by `pos`.
+    Object* At(const std::string& name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+        Object* o = Node(name, parent);
+        engine::Transform& t = o->GetTransform();
+        t.SetAnchors(anchor, anchor);
+        t.SetPivot(anchor);
+        t.SetSizeDelta(U(size));
+        t.SetAnchoredPosition(U(pos));
+        return o;
+    }
+    // Centred horizontally, `top` design units below the parent's top edge.
+    Object* Top(const std::string& name, Object* parent, float top, Vec2 size, float x = 0) {
+        Object* o = Node(name, parent);
+        engine::Transform& t = o->GetTransform();
+        t.SetAnchors({0.5f, 1}, {0.5f, 1});
+        t.SetPivot({0.5f, 1});
+        t.SetSizeDelta(U(size));
+        t.SetAnchoredPosition(U(Vec2{x, -top}));
+        return o;
+    }
+    Object* Stretch(const std::string& name, Object* parent, float inset = 0) {
+        Object* o = Node(name, parent);
+        o->GetTransform().Stretch(U(inset), U(inset), U(inset), U(inset));
+        return o;
+    }
+
+    engine::SpritePtr Sprite(const char* name) const {
+        return input_.uiAtlas ? input_.uiAtlas->Get(name) : nullptr;
+    }
+
+    engine::Image* Img(Object* o, const char* sprite, Color color, bool takesClicks = false) {
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = Sprite(sprite);
+        image->color = color;
+        image->raycastTarget = takesClicks;
+        if (image->sprite && image->sprite->HasBorder()) {
+            image->type = engine::Image::Type::Sliced;
+        }
+        return image;
+    }
+    engine::Image* Icon(Object* o, const char* sprite, Color color = kWhite) {
+        engine::Image* image = Img(o, sprite, color);
+        image->preserveAspect = true;
+        return image;
+    }
+
+    engine::Text* Label(Object* o, const std::string& text, float size, Color color,
+                        TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
+        auto* t = o->AddComponent<engine::Text>();
+        t->text = text;
+        t->fontSize = U(size);
+        t->color = color;
+        t->alignment = alignment;
+        t->bold = bold;
+        return t;
+    }
+
+    // A pill button with a label; every button clicks.
+    engine::Button* MakeButton(Object* o, const std::string& label, Color tint,
+                               float fontSize = kButtonFont) {
+        engine::Image* face = Img(o, "button", tint, true);
+        auto* button = o->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        o->AddComponent<ButtonSound>();
+        if (!label.empty()) {
+            Label(Stretch("Label", o, 12), label, fontSize, kWhite, TextAnchor::MiddleCenter, true);
+        }
+        return button;
+    }
+    engine::Button* IconButton(Object* o, const char* icon, Color tint) {
+        engine::Button* button = MakeButton(o, "", tint);
+        Object* glyph = Stretch("Icon", o, 22);
+        Icon(glyph, icon);
+        return button;
+    }
+
+    engine::Toggle* MakeToggle(Object* o) {
+        engine::Image* off = Img(o, "toggle_off", kWhite, true);
+        off->preserveAspect = true;
+        Object* onObject = Stretch("On", o);
+        engine::Image* on = Img(onObject, "toggle_on", kWhite);
+        on->preserveAspect = true;
+        auto* toggle = o->AddComponent<engine::Toggle>();
+        toggle->targetGraphic = off;
+        toggle->graphic = on;
+        o->AddComponent<ButtonSound>();
+        return toggle;
+    }
+
+    // A fading panel object: the group opacity and the fade controller the panel component drives.
+    template <class Panel>
+    Panel* MakeFading(Object* o, bool blocksTaps, float fadeIn = kFadeSeconds, float fadeOut = kFadeSeconds) {
+        auto* group = o->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0;
+        group->blocksRaycasts = blocksTaps;
+        group->interactable = blocksTaps;
+        auto* fade = o->AddComponent<engine::FadeAnimator>();
+        fade->fadeInDuration = fadeIn;
+        fade->fadeOutDuration = fadeOut;
+        auto* panel = o->AddComponent<Panel>();
+        panel->animator = fade;
+        return panel;
+    }
+
+    // A modal panel: full canvas, a dimmed backdrop that takes every tap, and a window of `size` in
+    // the middle of the safe area. Returns the window.
+    Object* Modal(Object* panelObject, Vec2 size) {
+        Object* backdrop = Stretch("Backdrop", panelObject);
+        Img(backdrop, "", kBackdrop, true);
+        Object* safe = Stretch("Safe", panelObject);
+        safe->AddComponent<SafeAreaPanel>();
+        Object* window = At("Window", safe, {0.5f, 0.5f}, {0, 0}, size);
+        Img(window, "panel", kWhite, true);
+        return window;
+    }
+
+    // A modal fading panel. Only the window fades: the backdrop dims the table at once, so a fade
+    // redraws the window's area and not the whole screen (the software renderer redraws what changed).
+    template <class Panel>
+    std::pair<Panel*, Object*> ModalFading(Object* panelObject, Vec2 size) {
+        Object* window = Modal(panelObject, size);
+        auto* group = window->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0;
+        auto* fade = panelObject->AddComponent<engine::FadeAnimator>();
+        fade->group = group;
+        fade->fadeInDuration = kFadeSeconds;
+        fade->fadeOutDuration = kFadeSeconds;
+        auto* panel = panelObject->AddComponent<Panel>();
+        panel->animator = fade;
+        return {panel, window};
+    }
+
+    // A faint band behind a table row.
+    void RowShade(Object* row) { Img(row, "", kRowShade); }
+
+private:
+    engine::World& world_;
+    const MintPanelsInput& input_;
+    float k_;
+};
+
+} // namespace hearts::mint
