@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DataFolderClaim.h"
 #include "app/MatchReporter.h"
 #include "core/FileRemoteSettings.h"
 #include "core/SessionLogger.h"
@@ -67,17 +68,15 @@ int App::Run() {
     using namespace engine;
     Application::Reset();
     DataFolder::set(options_.dataDir);
-    {
-        // Nothing could be saved without the data folder: say so and stop rather than play on.
-        std::error_code ec;
-        const std::filesystem::path& folder = DataFolder::path();
-        if (!std::filesystem::is_directory(folder, ec)) {
-            std::fprintf(stderr, "hearts: cannot use the data folder %s\n", folder.string().c_str());
-            return 1;
-        }
+    // Nothing could be saved without the data folder: say so and stop rather than play on.
+    const std::unique_ptr<DataFolderLock> folderLock =
+        DataFolderClaim::Claim(DataFolder::path(), !options_.headless);
+    if (!folderLock) {
+        return 1;
     }
     Log::setEcho(!options_.headless);
     Log::openFile(DataFolder::file("debug.log"));
+    DataFolderClaim::Tidy(DataFolder::path());
     AppInfo::setVersion(HEARTS_VERSION);
     if (options_.seed) {
         Random::seed(*options_.seed);
@@ -95,7 +94,6 @@ int App::Run() {
 
     PreferenceStore prefs(DataFolder::file("prefs.json"));
     ScopedPreferenceStore activePrefs(prefs);
-    InstallQuitSignalHandlers();
 
     if (!options_.difficulty.empty()) {
         GameplaySettingsManager::SetDifficulty(options_.difficulty == "easy"   ? DifficultyLevel::Easy

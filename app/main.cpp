@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/MainLoop.h"
 
 #include <cstdio>
 #include <exception>
@@ -7,6 +8,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // First of all: a quit signal at any later moment is a clean quit.
+    engine::InstallQuitSignalHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     hearts::ParseResult parsed = hearts::ParseCommandLine(args);
     if (!parsed.ok()) {

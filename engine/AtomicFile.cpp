@@ -134,7 +134,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
 std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error,
                                     std::size_t maxBytes) {
     error.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever. The flag is
+    // dropped again once the descriptor is known to be a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = std::error_code(errno, std::generic_category());
         return std::nullopt;
@@ -156,6 +158,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::erro
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         return failWith(EFBIG);
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return failWith(errno);
     }
 
     std::string text;
@@ -185,6 +190,46 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::erro
 std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
     std::error_code ignored;
     return readFile(path, ignored, maxBytes);
+}
+
+bool probeWritableFolder(const std::filesystem::path& folder, std::error_code& error) {
+    error.clear();
+    std::string pattern = (folder / ".write-test.tmp-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = injected(AtomicWriteStep::OpenTemporary) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    const bool ok = !injected(AtomicWriteStep::Write) && writeAll(fd, "x") && ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    ::unlink(name.data());
+    if (!ok) {
+        error = std::error_code(err, std::generic_category());
+    }
+    return ok;
+}
+
+int removeLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+    // ".<name>.tmp-" and the six characters mkostemp put in.
+    auto isLeftover = [](const std::string& leaf) {
+        const std::size_t mark = leaf.rfind(".tmp-");
+        return leaf.size() > 1 && leaf[0] == '.' && mark != std::string::npos && mark > 1 &&
+               leaf.size() == mark + 5 + 6;
+    };
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& entry = it->path();
+        std::error_code typeError;
+        if (isLeftover(entry.filename().string()) && it->is_regular_file(typeError) &&
+            ::unlink(entry.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 ScopedAtomicWriteFault::ScopedAtomicWriteFault(AtomicWriteFault hook) : previous_(std::move(faultHook())) {

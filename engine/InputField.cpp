@@ -18,10 +18,28 @@ InputField* InputField::Editing() {
     return f && f->focused_ ? f : nullptr;
 }
 
-std::string InputField::Limited(std::string_view text, std::size_t room) const {
+std::size_t InputField::Measure(std::string_view text) const {
+    return lengthOf ? lengthOf(text) : utf8::Length(text);
+}
+
+std::string InputField::Limited(std::string_view text, std::size_t room, bool& cut) const {
     std::string clean = utf8::SanitizeLine(text);
-    if (characterLimit > 0) {
-        clean.resize(utf8::Offset(clean, room));
+    cut = false;
+    if (characterLimit > 0 && Measure(clean) > room) {
+        // Whole code points, as many as fit.
+        std::size_t end = 0;
+        std::size_t used = 0;
+        while (end < clean.size()) {
+            const std::size_t next = utf8::Offset(clean.substr(end), 1) + end;
+            const std::size_t size = Measure(std::string_view(clean).substr(end, next - end));
+            if (used + size > room) {
+                break;
+            }
+            used += size;
+            end = next;
+        }
+        clean.resize(end);
+        cut = true;
     }
     return clean;
 }
@@ -30,17 +48,26 @@ int InputField::Length() const {
     return static_cast<int>(utf8::Length(text_));
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) {
-    text_ = Limited(text, static_cast<std::size_t>(std::max(0, characterLimit)));
+bool InputField::Assign(std::string_view text) {
+    bool cut = false;
+    text_ = Limited(text, static_cast<std::size_t>(std::max(0, characterLimit)), cut);
     caret_ = Length();
     Refresh();
+    return cut;
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(text);
 }
 
 void InputField::SetText(std::string_view text) {
     const std::string before = text_;
-    SetTextWithoutNotify(text);
+    const bool cut = Assign(text);
     if (text_ != before) {
         Changed();
+    }
+    if (cut) {
+        onLimitReached.Invoke(utf8::SanitizeLine(text));
     }
 }
 
@@ -76,17 +103,25 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    const int length = Length();
-    const std::size_t room = characterLimit > 0
-                                 ? static_cast<std::size_t>(std::max(0, characterLimit - length))
-                                 : std::string::npos;
-    std::string add = Limited(typed, room);
-    if (add.empty()) {
-        return;
+    const std::size_t used = Measure(text_);
+    const std::size_t limit = static_cast<std::size_t>(std::max(0, characterLimit));
+    const std::size_t room = characterLimit > 0 ? (used < limit ? limit - used : 0) : std::string::npos;
+    bool cut = false;
+    const std::string add = Limited(typed, room, cut);
+    const std::size_t at = utf8::Offset(text_, static_cast<std::size_t>(caret_));
+    std::string wanted;
+    if (cut) {
+        wanted = text_;
+        wanted.insert(at, utf8::SanitizeLine(typed));
     }
-    text_.insert(utf8::Offset(text_, static_cast<std::size_t>(caret_)), add);
-    caret_ += static_cast<int>(utf8::Length(add));
-    Changed();
+    if (!add.empty()) {
+        text_.insert(at, add);
+        caret_ += static_cast<int>(utf8::Length(add));
+        Changed();
+    }
+    if (cut) {
+        onLimitReached.Invoke(wanted); // after the change, so it has the last word
+    }
 }
 
 void InputField::Backspace() {

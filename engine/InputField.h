@@ -3,8 +3,10 @@
 //
 // The text is UTF-8 and edited by code points: the caret sits between code points, Backspace and
 // Delete remove one whole code point, and characterLimit (0: none) counts code points, so a name
-// of multi-byte letters is limited exactly like one of plain letters. Typed text is cleaned of
-// ill-formed bytes and control characters, and cut at the limit.
+// of multi-byte letters is limited exactly like one of plain letters; lengthOf may count otherwise
+// (the rule of what the field is for). Typed text is cleaned of ill-formed bytes and control
+// characters, and cut at the limit (whole code points only); onLimitReached tells that some of it
+// did not fit.
 //
 // At most one field is edited at a time (Editing()). A press on the field starts editing (the event
 // system ends it on a press anywhere else); Enter submits (onSubmit, then editing ends); editing ends
@@ -19,6 +21,7 @@
 #include "engine/Ref.h"
 #include "engine/Selectable.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +34,14 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int characterLimit = 0;
+    // How characterLimit measures a text (null: in code points). Must add up over code points.
+    std::function<std::size_t(std::string_view)> lengthOf;
     std::string caret = "|"; // drawn at the caret while editing
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onSubmit;
     Event<const std::string&> onEndEdit;
+    // Typed or set text was cut at characterLimit; the argument is the text as it would have been.
+    Event<const std::string&> onLimitReached;
 
     const std::string& GetText() const { return text_; }
     // Cleaned and cut at the limit; the caret moves to the end.
@@ -70,7 +77,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::string Limited(std::string_view text, std::size_t room) const;
+    // `text` cleaned and cut to at most `room` (as lengthOf counts); `cut` says whether it was.
+    std::string Limited(std::string_view text, std::size_t room, bool& cut) const;
+    std::size_t Measure(std::string_view text) const;
+    // Sets the text (cleaned and cut) and puts the caret at the end; true when it was cut.
+    bool Assign(std::string_view text);
     void Changed();
     void Refresh();
 

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 
 #include <csignal>
+#include <pthread.h>
+#include <signal.h>
 
 namespace engine {
 
@@ -17,8 +19,22 @@ extern "C" void OnQuitSignal(int) {
 } // namespace
 
 void InstallQuitSignalHandlers() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a blocked call returns (EINTR) instead of waiting on
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+        sigaddset(&quitSignals, signal);
+    }
+    // A launcher may have started us with these blocked: one sent already arrives now, as a quit.
+    ::pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
+}
+
+bool QuitSignalReceived() {
+    return g_signalled != 0;
 }
 
 std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits) {

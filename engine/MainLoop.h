@@ -18,7 +18,11 @@ struct LoopLimits {
 // a signal). Returns the number of frames run. The caller tears the world down afterwards.
 std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits);
 
-// SIGINT and SIGTERM become a clean quit request (checked once a frame).
+// SIGINT, SIGTERM and SIGHUP (the terminal went away) become a clean quit request, checked once a
+// frame. The handlers do not restart interrupted calls, and the three signals are unblocked. main()
+// installs them on its first line, so a signal during start-up is a clean quit as well.
 void InstallQuitSignalHandlers();
+// Whether one of them has arrived (start-up checks it before the first frame).
+bool QuitSignalReceived();
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -38,9 +40,11 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::load() {
     std::error_code ec;
-    std::optional<std::string> text = readFile(file_, ec);
+    std::optional<std::string> text = readFile(file_, ec, kMaxFileBytes);
     if (!text) {
-        if (ec != std::errc::no_such_file_or_directory) {
+        if (ec == std::errc::file_too_large) {
+            keepDamagedFile("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        } else if (ec != std::errc::no_such_file_or_directory) {
             Log::warning("Preferences " + file_.string() + " cannot be read (" + ec.message() +
                          "); starting with empty preferences");
         }
@@ -48,7 +52,7 @@ void PreferenceStore::load() {
     }
     std::optional<nlohmann::json> doc = Json::parse(*text);
     if (!doc || !doc->is_object()) {
-        Log::warning("Preferences " + file_.string() + " are damaged; starting with empty preferences");
+        keepDamagedFile("they are damaged");
         return;
     }
 
@@ -70,6 +74,21 @@ void PreferenceStore::load() {
     if (skipped > 0) {
         Log::warning("Preferences " + file_.string() + ": " + std::to_string(skipped) +
                      " entries of an unknown type were skipped");
+    }
+}
+
+void PreferenceStore::keepDamagedFile(const std::string& why) {
+    // The statistics in there may still be worth something to the player: the file is kept aside
+    // (only the latest one) instead of being overwritten by the next write.
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    if (::rename(file_.c_str(), aside.c_str()) == 0) {
+        Log::warning("Preferences " + file_.string() + " cannot be used (" + why + "); kept as " +
+                     aside.string() + ", starting with empty preferences");
+    } else {
+        Log::warning("Preferences " + file_.string() + " cannot be used (" + why +
+                     "), and cannot be kept aside (" + std::strerror(errno) +
+                     "); starting with empty preferences");
     }
 }
 

@@ -9,8 +9,10 @@
 // frame in progress, and the file on disk is always some whole earlier version.
 //
 // Reading: the file is read once, when the store is made. A missing file is an empty store. A file
-// that cannot be read or is not a JSON object reads as empty with one warning in the debug log and is
-// replaced by the next write; members of other JSON types are skipped (one warning for all of them).
+// that cannot be read reads as empty with one warning in the debug log and is replaced by the next
+// write. One that is not a JSON object, or larger than kMaxFileBytes, is damaged: it is renamed to
+// "<file>.damaged" (replacing an older one) with one warning, and the store starts empty. Members of
+// other JSON types are skipped (one warning for all of them).
 //
 // Types are kept: a key holds an int, a float or a string, and asking for another type gives the
 // default. Ints are written as JSON integers, floats always with a decimal point, so they read back
@@ -34,6 +36,9 @@ namespace engine {
 
 class PreferenceStore {
 public:
+    // A real preference file is a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
     // Kept in memory only: nothing is read or written.
     PreferenceStore();
     // Backed by `file`, which is read now.
@@ -72,6 +77,7 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void load();
+    void keepDamagedFile(const std::string& why);
     void changed() { ++generation_; }
     template <class T>
     const T* find(std::string_view key) const;

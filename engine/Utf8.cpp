@@ -57,6 +57,16 @@ std::size_t Length(std::string_view s) {
     return count;
 }
 
+std::size_t Utf16Length(std::string_view s) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = UnitLength(s.substr(i));
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
 std::size_t Offset(std::string_view s, std::size_t index) {
     std::size_t i = 0;
     for (std::size_t k = 0; k < index && i < s.size(); ++k) {

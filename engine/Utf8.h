@@ -14,6 +14,9 @@ std::size_t Offset(std::string_view s, std::size_t index);
 // Byte length of the well-formed sequence starting at s[0], or 0 when it is not one (bad lead byte,
 // missing or wrong continuation bytes, overlong form, surrogate, beyond U+10FFFF).
 std::size_t SequenceLength(std::string_view s);
+// Length in UTF-16 code units: a code point beyond U+FFFF (most emoji) counts two; an invalid
+// byte counts as one.
+std::size_t Utf16Length(std::string_view s);
 // The text with every ill-formed byte and every control character (C0, DEL and C1)
 // removed: what a single-line field may hold.
 std::string SanitizeLine(std::string_view s);

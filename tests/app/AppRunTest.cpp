@@ -68,3 +68,22 @@ TEST(AppRunTest, AStoppedMatchResumesWhereItWas) {
     EXPECT_EQ(resumed.find("[ROUND-1]"), std::string::npos) << resumed;
     EXPECT_NE(resumed.find("[ROUND-"), std::string::npos) << resumed;
 }
+
+TEST(AppRunTest, ANameFromThePreferencesThatTheGameRefusesNeverReachesTheSave) {
+    // Edited by hand: far longer than a name may be (and longer than any label has room for).
+    TempDir dir;
+    test_support::WriteText(dir.path() / "prefs.json", "{\"South_name\":\"" + std::string(70, 'a') + "\"}");
+    hearts::AppOptions o;
+    o.dataDir = dir.path().string();
+    o.headless = true;
+    o.autoplay = true;
+    o.seed = 5;
+    o.frames = 1500;
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    EXPECT_EQ(test_support::ReadText(dir.path() / "save.json").find(std::string(70, 'a')), std::string::npos);
+    // The next start resumes the stored match instead of refusing it.
+    o.frames = 30;
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    const std::string log = test_support::ReadText(dir.path() / "debug.log");
+    EXPECT_EQ(log.find("cannot be resumed"), std::string::npos) << log;
+}

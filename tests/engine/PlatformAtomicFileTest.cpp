@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using engine::AtomicWriteStep;
@@ -92,6 +93,57 @@ TEST_F(PlatformAtomicFileTest, LeftoverTemporaryFileOfAKilledWriterIsHarmless) {
     EXPECT_EQ(readFile(path), "whole");
     ASSERT_TRUE(writeFileAtomically(path, "next"));
     EXPECT_EQ(ReadText(path), "next");
+}
+
+TEST_F(PlatformAtomicFileTest, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+    for (const char* leftover :
+         {".prefs.json.tmp-Ab12Cd", ".save.json.tmp-x9Y8z7", ".write-test.tmp-000000"}) {
+        WriteText(folder / leftover, "{\"torn\":");
+    }
+    // Names that only look alike are the player's own files.
+    for (const char* kept : {"save.json", "prefs.json.damaged", ".save.json.tmp-short", "notes.tmp-Ab12Cd"}) {
+        WriteText(folder / kept, "kept");
+    }
+    std::filesystem::create_directory(folder / ".dir.tmp-Ab12Cd");
+    EXPECT_EQ(engine::removeLeftoverTemporaryFiles(folder.path()), 3);
+    EXPECT_THAT(folder.entries(),
+                testing::UnorderedElementsAre("save.json", "prefs.json.damaged", ".save.json.tmp-short",
+                                              "notes.tmp-Ab12Cd", ".dir.tmp-Ab12Cd"));
+}
+
+TEST_F(PlatformAtomicFileTest, ProbeOfAFolderSaysWhetherItTakesNewFilesAndLeavesNothing) {
+    std::error_code ec;
+    EXPECT_TRUE(engine::probeWritableFolder(folder.path(), ec));
+    EXPECT_FALSE(ec);
+    EXPECT_TRUE(folder.entries().empty());
+
+    EXPECT_FALSE(engine::probeWritableFolder(folder / "missing", ec));
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+
+    for (AtomicWriteStep step : {AtomicWriteStep::OpenTemporary, AtomicWriteStep::Write}) {
+        ScopedAtomicWriteFault fault([step](AtomicWriteStep s) { return s == step; });
+        EXPECT_FALSE(engine::probeWritableFolder(folder.path(), ec));
+        EXPECT_TRUE(ec);
+        EXPECT_TRUE(folder.entries().empty());
+    }
+}
+
+TEST_F(PlatformAtomicFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
+    // A FIFO with no writer would block an ordinary open for ever; a device never ends.
+    auto fifo = folder / "save.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::error_code ec;
+    EXPECT_FALSE(readFile(fifo, ec));
+    EXPECT_EQ(ec, std::errc::invalid_argument);
+    EXPECT_FALSE(readFile("/dev/zero", ec));
+    EXPECT_EQ(ec, std::errc::invalid_argument);
+
+    // A link is followed only to a regular file.
+    std::filesystem::create_symlink(fifo, folder / "prefs.json");
+    EXPECT_FALSE(readFile(folder / "prefs.json", ec));
+    WriteText(folder / "real", "text");
+    std::filesystem::create_symlink(folder / "real", folder / "link");
+    EXPECT_EQ(readFile(folder / "link"), "text");
 }
 
 TEST_F(PlatformAtomicFileTest, KeepsModeOfReplacedFile) {

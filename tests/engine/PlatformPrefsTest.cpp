@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using engine::AtomicWriteStep;
@@ -133,7 +134,9 @@ struct DamagedCase {
 
 class PlatformPrefsDamagedTest : public PlatformPrefsTest, public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(PlatformPrefsDamagedTest, ReadsAsEmptyWithOneWarningAndIsReplacedOnTheNextWrite) {
+TEST_P(PlatformPrefsDamagedTest, IsKeptAsideAndTheStoreStartsEmptyWithOneWarning) {
+    const std::filesystem::path aside = folder / "prefs.json.damaged";
+    WriteText(aside, "an older damaged file");
     WriteText(file, GetParam().contents);
     {
         LogCapture capture;
@@ -141,10 +144,11 @@ TEST_P(PlatformPrefsDamagedTest, ReadsAsEmptyWithOneWarningAndIsReplacedOnTheNex
         EXPECT_EQ(prefs.Count(), 0u);
         EXPECT_EQ(capture.warnings(), 1);
         EXPECT_EQ(capture.entries().size(), 1u);
-        EXPECT_TRUE(capture.contains("prefs.json"));
+        EXPECT_TRUE(capture.contains("prefs.json.damaged"));
 
-        EXPECT_TRUE(prefs.Save()); // nothing changed yet: the damaged file is left for now
-        EXPECT_EQ(ReadText(file), GetParam().contents);
+        // Only the latest damaged file is kept, byte for byte.
+        EXPECT_EQ(ReadText(aside), GetParam().contents);
+        EXPECT_FALSE(std::filesystem::exists(file));
         prefs.SetInt("launch_count", 1);
         ASSERT_TRUE(prefs.Save());
     }
@@ -152,6 +156,7 @@ TEST_P(PlatformPrefsDamagedTest, ReadsAsEmptyWithOneWarningAndIsReplacedOnTheNex
     PreferenceStore prefs(file);
     EXPECT_EQ(capture.warnings(), 0);
     EXPECT_EQ(ReadText(file), R"({"launch_count":1})");
+    EXPECT_EQ(ReadText(aside), GetParam().contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"TooDeep", "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PlatformPrefsTest, UnreadableFileReadsAsEmptyWithOneWarningAndIsReplaced) {
-    // Too large to be a preference file; sparse, so it costs no disk.
-    WriteText(file, "{}");
-    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(engine::kReadFileDefaultLimit) + 1), 0);
+TEST_F(PlatformPrefsTest, AFileBeyondTheSizeCapIsNotReadButKeptAside) {
+    // Well-formed, but far larger than any file the game writes.
+    const std::string huge = "{\"x\":\"" + std::string(PreferenceStore::kMaxFileBytes, 'a') + "\"}";
+    WriteText(file, huge);
     {
         LogCapture capture;
         PreferenceStore prefs(file);
@@ -175,6 +180,20 @@ TEST_F(PlatformPrefsTest, UnreadableFileReadsAsEmptyWithOneWarningAndIsReplaced)
         prefs.SetString("West_name", "Bo");
     }
     EXPECT_EQ(ReadText(file), R"({"West_name":"Bo"})");
+    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.json.damaged"), huge.size());
+}
+
+TEST_F(PlatformPrefsTest, AFileThatIsNotRegularIsNeitherWaitedOnNorKeptAside) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    {
+        LogCapture capture;
+        PreferenceStore prefs(file); // a FIFO with no writer: opening it must not wait
+        EXPECT_EQ(prefs.Count(), 0u);
+        EXPECT_EQ(capture.warnings(), 1);
+        prefs.SetString("West_name", "Bo");
+    }
+    EXPECT_EQ(ReadText(file), R"({"West_name":"Bo"})"); // replaced by a regular file
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged"));
 }
 
 TEST_F(PlatformPrefsTest, EntriesOfOtherTypesAreSkippedWithOneWarning) {
