@@ -3,6 +3,7 @@
 #include "core/Deck.h"
 #include "core/GameServices.h"
 #include "core/MarksUtils.h"
+#include "core/PlayerNameRule.h"
 #include "core/rules/Legal.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -312,12 +313,24 @@ std::string Player::NameKey() const {
 }
 
 std::string Player::Name() const {
+    // A stored name is held to the same rule as a typed one (the file may have been edited); the
+    // seat's own name is the last resort, so the match record never holds a name it would refuse.
     engine::PreferenceStore& store = engine::PreferenceStore::active();
     const std::string key = NameKey();
-    return store.HasKey(key) ? store.GetString(key, defaultName) : defaultName;
+    if (store.HasKey(key)) {
+        if (std::string stored = store.GetString(key); PlayerNameRule::Accepts(stored)) {
+            return stored;
+        }
+    }
+    return PlayerNameRule::Accepts(defaultName) ? defaultName : std::string(hearts::ToString(position));
 }
 
 void Player::SetName(const std::string& name) {
+    if (std::optional<std::string> refusal = PlayerNameRule::Refusal(name)) {
+        engine::Log::warning("Name for " + std::string(hearts::ToString(position)) +
+                             " not taken: " + *refusal);
+        return;
+    }
     if (nameText) {
         nameText->text = name;
     }

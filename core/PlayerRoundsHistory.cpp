@@ -1,5 +1,6 @@
 #include "core/PlayerRoundsHistory.h"
 
+#include "core/PlayerNameRule.h"
 #include "core/RecordReader.h"
 
 namespace hearts {
@@ -32,10 +33,11 @@ std::optional<PlayerRoundsHistory> PlayerRoundsHistory::FromJson(const nlohmann:
     RecordReader r(object, "seat history");
     PlayerRoundsHistory h;
     r.Read("Name", h.Name);
-    if (r.Ok() && h.Name.size() > kMaxStoredNameBytes) {
-        // Names typed in the game are a few characters; a huge one can only come from a damaged file
-        // and would overflow every label that shows it.
-        r.Fail("has a name of " + std::to_string(h.Name.size()) + " bytes");
+    if (r.Ok()) {
+        // The rule the game keeps to when a name is typed or read from the preferences.
+        if (std::optional<std::string> refusal = PlayerNameRule::Refusal(h.Name)) {
+            r.Fail("has a name the game does not take (" + *refusal + ")");
+        }
     }
     int position = -1;
     r.Read("Position", position);

@@ -15,9 +15,6 @@ namespace hearts {
 
 class PlayerRoundsHistory {
 public:
-    // The longest stored name accepted when a record is read (names typed in the game are shorter).
-    static constexpr std::size_t kMaxStoredNameBytes = 64;
-
     std::string Name;
     PlayerPosition Position = PlayerPosition::South;
     std::vector<std::shared_ptr<PlayerData>> Rounds;

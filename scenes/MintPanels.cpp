@@ -435,7 +435,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
 
 ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
     Object* o = b.Stretch("RenamePanel", root);
-    auto [panel, window] = b.ModalFading<ChangePlayerNameControllerUI>(o, {1000, 620});
+    auto [panel, window] = b.ModalFading<ChangePlayerNameControllerUI>(o, {1000, 720});
     panel->labelText = b.Label(b.Top("Title", window, 50, {920, 100}), "Change SOUTH Player Name",
                                kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
     Object* field = b.Top("NameInput", window, 200, {760, 140});
@@ -444,11 +444,12 @@ ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
     engine::Text* text = b.Label(textObject, "", kTitleFont - 8, kInk, TextAnchor::MiddleLeft);
     auto* input = field->AddComponent<engine::InputField>();
     input->textComponent = text;
-    input->characterLimit = 9;
-    panel->inputField = input;
-    Object* cancel = b.Top("CancelButton", window, 420, {380, kButtonHeight}, -220);
+    panel->inputField = input; // the panel gives it the name rule's limit
+    // Room for two lines: why a name cannot be taken.
+    panel->reasonText = b.Label(b.Top("Reason", window, 350, {900, 110}), "", kSmallFont, kDanger);
+    Object* cancel = b.Top("CancelButton", window, 520, {380, kButtonHeight}, -220);
     panel->cancelButton = b.MakeButton(cancel, "Cancel", kSecondary);
-    Object* change = b.Top("ChangeButton", window, 420, {380, kButtonHeight}, 220);
+    Object* change = b.Top("ChangeButton", window, 520, {380, kButtonHeight}, 220);
     panel->changeButton = b.MakeButton(change, "Change", kPrimary);
     o->SetActive(false);
     return panel;

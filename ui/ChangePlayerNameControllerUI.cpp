@@ -14,10 +14,22 @@ void ChangePlayerNameControllerUI::Awake() {
         buttonListeners_.Add(
             b->onClick, [this] { OnCancelButtonClicked(); }, b);
     }
+    if (auto* input = inputField.Get()) {
+        // The field counts as the rule does, so it never holds more than a name can be.
+        input->characterLimit = maxSize;
+        input->lengthOf = [](std::string_view text) { return PlayerNameRule::Length(text); };
+        fieldListeners_.Add(
+            input->onLimitReached,
+            [this](const std::string& wanted) { ShowReason(PlayerNameRule::Refusal(wanted).value_or("")); },
+            input);
+        fieldListeners_.Add(
+            input->onValueChanged, [this](const std::string&) { ShowReason(""); }, input);
+    }
 }
 
 void ChangePlayerNameControllerUI::OnDestroy() {
     UnsubscribeFromButtons();
+    fieldListeners_.RemoveAll();
     FadeInOutPanel::OnDestroy();
 }
 
@@ -29,19 +41,6 @@ std::string ChangePlayerNameControllerUI::TitleText(PlayerPosition position) {
     return "Change " + seat + " Player Name";
 }
 
-int ChangePlayerNameControllerUI::Utf16Length(std::string_view text) {
-    int units = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) {
-            continue; // a continuation byte belongs to the character before it
-        }
-        // A four-byte sequence is a character beyond U+FFFF: a surrogate pair in UTF-16.
-        units += (byte >= 0xF0) ? 2 : 1;
-    }
-    return units;
-}
-
 void ChangePlayerNameControllerUI::UpdateView(PlayerPosition position, const std::string& name) {
     if (auto* input = inputField.Get()) {
         input->SetText(name);
@@ -49,6 +48,7 @@ void ChangePlayerNameControllerUI::UpdateView(PlayerPosition position, const std
     if (auto* label = labelText.Get()) {
         label->text = TitleText(position);
     }
+    ShowReason("");
 }
 
 std::string ChangePlayerNameControllerUI::GetText() const {
@@ -58,12 +58,22 @@ std::string ChangePlayerNameControllerUI::GetText() const {
 
 void ChangePlayerNameControllerUI::OnChangeButtonClicked() {
     const std::string text = GetText();
-    const int length = Utf16Length(text);
-    if (length < minSize || length > maxSize) {
-        onFinishEditing.Invoke();
+    if (std::optional<std::string> refusal = PlayerNameRule::Refusal(text)) {
+        ShowReason(*refusal); // the panel stays open: the player mends the name or cancels
         return;
     }
     onNameChanged.Invoke(text);
+}
+
+void ChangePlayerNameControllerUI::ShowReason(const std::string& reason) {
+    if (auto* label = reasonText.Get()) {
+        label->text = reason;
+    }
+}
+
+std::string ChangePlayerNameControllerUI::Reason() const {
+    const engine::Text* label = reasonText.Get();
+    return label ? label->text : std::string();
 }
 
 void ChangePlayerNameControllerUI::OnCancelButtonClicked() {

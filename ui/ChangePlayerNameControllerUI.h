@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerNameRule.h"
 #include "core/rules/CardTypes.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
@@ -13,8 +14,9 @@
 
 namespace hearts {
 
-// The rename panel: a title naming the seat, the name being edited, Cancel and Change. A name that is
-// empty or longer than the limit closes the panel exactly as Cancel does.
+// The rename panel: a title naming the seat, the name being edited, Cancel and Change. The name rule
+// (PlayerNameRule) is applied as the player types: the field takes no more than the rule allows, and
+// a name that Change cannot take keeps the panel open with the reason in reasonText.
 class ChangePlayerNameControllerUI : public FadeInOutPanel {
 public:
     // Scene-set.
@@ -22,6 +24,8 @@ public:
     engine::Ref<engine::Button> changeButton;
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::Text> labelText;
+    // Why the name typed cannot be taken (empty while there is nothing to say).
+    engine::Ref<engine::Text> reasonText;
 
     // The panel closes with no change.
     engine::Event<> onFinishEditing;
@@ -29,13 +33,11 @@ public:
     engine::Event<const std::string&> onNameChanged;
 
     // The accepted length of a name, in UTF-16 code units.
-    int minSize = 1;
-    int maxSize = 9;
+    static constexpr int minSize = PlayerNameRule::kMinLength;
+    static constexpr int maxSize = PlayerNameRule::kMaxLength;
 
     // "Change NORTH Player Name".
     static std::string TitleText(PlayerPosition position);
-    // Length of UTF-8 `text` in UTF-16 code units (a character beyond U+FFFF counts two).
-    static int Utf16Length(std::string_view text);
 
     // Puts `name` into the input and the seat into the title.
     void UpdateView(PlayerPosition position, const std::string& name);
@@ -44,13 +46,18 @@ public:
     void OnChangeButtonClicked();
     void OnCancelButtonClicked();
     void UnsubscribeFromButtons();
+    // What reasonText says now.
+    std::string Reason() const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void ShowReason(const std::string& reason);
+
     ListenerGroup buttonListeners_{this};
+    ListenerGroup fieldListeners_{this};
 };
 
 } // namespace hearts

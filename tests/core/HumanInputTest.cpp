@@ -224,6 +224,6 @@ TEST_F(HumanFixture, ScoreAndBadges) {
     south.ResetViewData();
     EXPECT_EQ(south.scoresText->text, "0");
     EXPECT_FALSE(south.marksController->IsActive(Marks::MOON_SHOT));
-    EXPECT_EQ(south.ToString(), "South player | CLUBS => THREECLUBS => NINECLUBS => KINGDIAMONDS => FOUR"
+    EXPECT_EQ(south.ToString(), "South AI | CLUBS => THREECLUBS => NINECLUBS => KINGDIAMONDS => FOUR"
                                 "HEARTS => TWOHEARTS => SEVEN");
 }

@@ -17,7 +17,7 @@ json FinishedHandRecord(std::array<int, 4> before, std::array<int, 4> hand) {
     d.CurrentState = HeartsStates::PlayRound;
     d.CurrendRoundIndex = 2;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        PlayerRoundsHistory h(std::string(ToString(static_cast<PlayerPosition>(seat))) + " player",
+        PlayerRoundsHistory h(std::string(ToString(static_cast<PlayerPosition>(seat))) + " AI",
                               static_cast<PlayerPosition>(seat));
         auto first = std::make_shared<PlayerData>();
         first->Score = before[static_cast<std::size_t>(seat)];
@@ -83,7 +83,7 @@ TEST(MatchController, FirstStartRecordsPrepareThenPlaysHandOneAfterHalfASecond) 
     ASSERT_EQ(o.updates.size(), 1u);
     EXPECT_EQ(o.updates[0], nullptr);
     EXPECT_EQ(scene.hearts->GetData()->PlayersRoundsStatsHistory.size(), 4u);
-    EXPECT_EQ(scene.hearts->GetData()->GetPlayerHistory(PlayerPosition::North)->Name, "North player");
+    EXPECT_EQ(scene.hearts->GetData()->GetPlayerHistory(PlayerPosition::North)->Name, "North AI");
     EXPECT_EQ(scene.saves.registered.count("gamestate_data"), 1u);
     scene.world.Advance(0.4);
     EXPECT_EQ(scene.human->hand->Size(), 0);

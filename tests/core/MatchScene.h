@@ -247,7 +247,7 @@ public:
             player->nameText = nameText;
             player->marksController = marks;
             player->heartsContainer = scoreObject;
-            player->defaultName = name + " player";
+            player->defaultName = name + " AI";
             player->cardsOpen = seat == 0;
             seats[static_cast<std::size_t>(seat)] = player;
         }

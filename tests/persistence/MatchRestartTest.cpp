@@ -73,7 +73,7 @@ Hearts* BuildTable(engine::World& world) {
         bot->marksController =
             world.CreateUIObject("Marks", seatObject)->AddComponent<MarksPanelUIController>();
         bot->heartsContainer = scoreObject;
-        bot->defaultName = name + " player";
+        bot->defaultName = name + " AI";
         hearts->players[static_cast<std::size_t>(seat)] = bot;
     }
     world.CreateObject("StandIn", root)->AddComponent<MatchEventsStandIn>();

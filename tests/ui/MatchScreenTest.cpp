@@ -6,6 +6,7 @@
 #include "core/Round.h"
 #include "engine/InputField.h"
 #include "engine/Toggle.h"
+#include "engine/Utf8.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/StatsManager.h"
 #include "ui/StatisticsPanel.h"
@@ -206,35 +207,67 @@ TEST_F(MatchScreen, RenameFromTheTableShowsEverywhereAndSurvivesARestart) {
     EXPECT_EQ(scene.Manager().playerNamesInfoPanelController->namesDictionary[2]->pName->text, "Zoë");
 }
 
-TEST_F(MatchScreen, RenameFromTheListAcceptsOneToNineCharacters) {
+TEST_F(MatchScreen, RenameFromTheListKeepsToTheNameRuleAndSaysWhyANameIsRefused) {
     ASSERT_TRUE(scene.Tap(Hud("SettingsButton")));
     Settings().ShowPlayersNamesInfoPanel(true);
     scene.Frames(1);
     auto& list = *scene.Manager().playerNamesInfoPanelController;
     auto& rename = *scene.Manager().changePlayerNamePanelController;
-    // The field itself stops at nine characters; the panel's own rule is checked on text set past it.
-    rename.inputField->characterLimit = 0;
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "West"}, {"A", "A"}, {"ABCDEFGHI", "ABCDEFGHI"}, {"ABCDEFGHIJ", "ABCDEFGHI"}, {"   ", "   "}};
-    for (const auto& [typed, expected] : cases) {
-        SCOPED_TRACE(typed);
+    const std::string card = "\xF0\x9F\x83\x8F"; // a character beyond U+FFFF: two UTF-16 units
+    struct Case {
+        const char* what;
+        std::string typed;   // typed into the emptied field, in pieces of one code point
+        std::string field;   // what the field then holds
+        std::string reason;  // what the panel says once it is typed (empty: nothing)
+        std::string refusal; // what it says when Change does not take it (empty: Change takes it)
+    };
+    const Case cases[] = {
+        {"nothing", "", "", "", "A name needs at least one character."},
+        {"one letter", "A", "A", "", ""},
+        {"nine letters", "ABCDEFGHI", "ABCDEFGHI", "", ""},
+        {"a tenth letter", "ABCDEFGHIJ", "ABCDEFGHI", "A name has at most 9 characters.", ""},
+        {"four emoji and a letter", card + card + card + card + "x", card + card + card + card + "x", "", ""},
+        {"a fifth emoji", card + card + card + card + card, card + card + card + card,
+         "A name has at most 9 characters; an emoji counts as two.", ""},
+        {"spaces", "   ", "   ", "", ""},
+    };
+    std::string name = "West";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(scene.Tap(list.namesDictionary[1]->button.Get()));
         bool open = false;
         rename.showingFinished.Add([&] { open = true; });
         ASSERT_TRUE(scene.RunUntil([&] { return open; }, 2));
-        rename.inputField->SetText(typed);
-        ASSERT_TRUE(scene.Tap(rename.changeButton.Get()));
-        EXPECT_EQ(scene.players[1]->Name(), expected);
-        EXPECT_EQ(list.namesDictionary[1]->pName->text, expected);
-        ASSERT_TRUE(scene.RunUntil([&] { return !Live(&rename); }, 2));
         rename.showingFinished.Clear();
+        EXPECT_EQ(rename.Reason(), "");
+
+        ASSERT_TRUE(scene.Tap(rename.inputField.Get()));
+        for (std::size_t i = 0; i < 12; ++i) {
+            scene.events->KeyDown(engine::Key::Backspace);
+        }
+        for (std::size_t i = 0; i < c.typed.size();) {
+            const std::size_t n = engine::utf8::SequenceLength(std::string_view(c.typed).substr(i));
+            scene.events->TextInput(c.typed.substr(i, n));
+            i += n;
+        }
+        EXPECT_EQ(rename.GetText(), c.field);
+        EXPECT_EQ(rename.Reason(), c.reason);
+        ASSERT_TRUE(scene.Tap(rename.changeButton.Get()));
+        if (c.refusal.empty()) {
+            name = c.field;
+            ASSERT_TRUE(scene.RunUntil([&] { return !Live(&rename); }, 2));
+        } else {
+            // Still open, saying why; Cancel closes it.
+            scene.Seconds(0.5);
+            EXPECT_TRUE(Live(&rename));
+            EXPECT_EQ(rename.Reason(), c.refusal);
+            ASSERT_TRUE(scene.Tap(rename.cancelButton.Get()));
+            ASSERT_TRUE(scene.RunUntil([&] { return !Live(&rename); }, 2));
+        }
+        EXPECT_EQ(scene.players[1]->Name(), name);
+        EXPECT_EQ(list.namesDictionary[1]->pName->text, name);
+        EXPECT_EQ(scene.hearts->GetData()->GetPlayerHistory(PlayerPosition::West)->Name, name);
     }
-    // Cancel keeps the name.
-    ASSERT_TRUE(scene.Tap(list.namesDictionary[1]->button.Get()));
-    scene.Seconds(0.5);
-    rename.inputField->SetText("Other");
-    ASSERT_TRUE(scene.Tap(rename.cancelButton.Get()));
-    EXPECT_EQ(scene.players[1]->Name(), "   ");
 }
 
 TEST_F(MatchScreen, SettingsChangeTheStoredRecordAndSurviveARestart) {
