@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
+#include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -30,7 +31,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace hearts {
 
@@ -62,12 +65,26 @@ private:
     std::chrono::steady_clock::time_point lastSave_{};
 };
 
+// Runs `action` when the scope is left, on every road out (early returns included).
+template <class Action>
+class AtScopeExit {
+public:
+    explicit AtScopeExit(Action action) : action_(std::move(action)) {}
+    ~AtScopeExit() { action_(); }
+    AtScopeExit(const AtScopeExit&) = delete;
+    AtScopeExit& operator=(const AtScopeExit&) = delete;
+
+private:
+    Action action_;
+};
+
 } // namespace
 
 int App::Run() {
     using namespace engine;
     Application::Reset();
-    DataFolder::set(options_.dataDir);
+    // Every global this run installs is put back by a guard, whichever way the run ends.
+    ScopedDataFolder dataFolder(options_.dataDir);
     // Nothing could be saved without the data folder: say so and stop rather than play on.
     const std::unique_ptr<DataFolderLock> folderLock =
         DataFolderClaim::Claim(DataFolder::path(), !options_.headless);
@@ -86,15 +103,36 @@ int App::Run() {
     Log::info("hearts " + std::string(HEARTS_VERSION) + " starting; data folder " +
               DataFolder::path().string() + ", random seed " + std::to_string(Random::currentSeed()));
 
+    std::optional<ScopedScreen> screen;
     if (options_.preset == ScreenPreset::Phone) {
-        Screen::setCurrent(Screen::phonePreset());
+        screen.emplace(Screen::phonePreset());
     } else if (options_.preset == ScreenPreset::Tablet) {
-        Screen::setCurrent(Screen::tabletPreset());
+        screen.emplace(Screen::tabletPreset());
     }
 
     PreferenceStore prefs(DataFolder::file("prefs.json"));
     ScopedPreferenceStore activePrefs(prefs);
+    // The session log and the preferences reach the disk on every road out, after the world and the
+    // services installed below have gone. True when everything was written.
+    bool finished = false;
+    auto finish = [&] {
+        finished = true;
+        bool written = true;
+        if (!options_.sessionLog.empty() && !SessionLogger::WriteToFile(options_.sessionLog)) {
+            Log::error("could not write the session log to " + options_.sessionLog);
+            written = false;
+        }
+        prefs.Save();
+        Log::info("hearts stopped");
+        return written;
+    };
+    AtScopeExit finishOnEarlyReturn([&] {
+        if (!finished) {
+            finish();
+        }
+    });
 
+    AtScopeExit clearDifficulty([] { GameplaySettingsManager::ClearDifficultyOverride(); });
     if (!options_.difficulty.empty()) {
         GameplaySettingsManager::SetDifficulty(options_.difficulty == "easy"   ? DifficultyLevel::Easy
                                                : options_.difficulty == "hard" ? DifficultyLevel::Hard
@@ -106,7 +144,7 @@ int App::Run() {
     PersistenceServices persistence;
     auto installed = persistence.Install();
     SoundManager::SetDefaultClipsFolder(std::filesystem::path(HEARTS_ASSET_DIR) / "sounds");
-    IRemoteSettings* previousRemote = GameServices::SetRemoteSettings(&remote);
+    ScopedGameServices remoteInstalled({.remoteSettings = &remote});
     MatchReporter reporter(options_.headless ? stdout : nullptr);
 
     std::unique_ptr<Platform> platform;
@@ -150,6 +188,7 @@ int App::Run() {
         Object* keeper = world.CreateObject("App");
         world.DontDestroyOnLoad(keeper);
         keeper->AddComponent<PrefsFlusher>();
+        keeper->AddComponent<LaunchCounter>(); // counts this launch on the first frame, once per process
 
         std::string first = options_.scene.empty() ? "Mint" : options_.scene;
         if (!world.Scenes().Has(first)) {
@@ -173,14 +212,10 @@ int App::Run() {
         }
         world.Teardown();
     }
-    GameServices::SetRemoteSettings(previousRemote);
     installed.reset();
-    if (!options_.sessionLog.empty() && !SessionLogger::WriteToFile(options_.sessionLog)) {
-        Log::error("could not write the session log to " + options_.sessionLog);
+    if (!finish()) {
         status = 1;
     }
-    prefs.Save();
-    Log::info("hearts stopped");
     return status;
 }
 

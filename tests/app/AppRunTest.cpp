@@ -1,8 +1,11 @@
 #include "app/App.h"
 #include "common/TempFolder.h"
 
+#include "core/GameServices.h"
 #include "core/SessionLogger.h"
 #include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+#include "engine/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +89,35 @@ TEST(AppRunTest, ANameFromThePreferencesThatTheGameRefusesNeverReachesTheSave) {
     ASSERT_EQ(hearts::App(o).Run(), 0);
     const std::string log = test_support::ReadText(dir.path() / "debug.log");
     EXPECT_EQ(log.find("cannot be resumed"), std::string::npos) << log;
+}
+
+// A run that stops early (here: an unknown scene) still writes the session log, and leaves no global
+// pointing into its own stack frame.
+TEST(AppRunTest, AnEarlyStopWritesTheSessionLogAndLeavesNoServiceInstalled) {
+    TempDir dir;
+    hearts::AppOptions o;
+    o.dataDir = dir.path().string();
+    o.headless = true;
+    o.scene = "NoSuchScene";
+    o.sessionLog = (dir.path() / "session.log").string();
+    ASSERT_EQ(hearts::App(o).Run(), 1);
+    EXPECT_TRUE(fs::exists(dir.path() / "session.log"));
+    EXPECT_EQ(hearts::GameServices::SetRemoteSettings(nullptr), nullptr)
+        << "the run's remote settings are still installed after it returned";
+    EXPECT_EQ(hearts::GameServices::SetSaves(nullptr), nullptr);
+    EXPECT_NE(engine::DataFolder::path(), dir.path()) << "the run's data folder is still the current one";
+}
+
+// Each launch is counted once, and the count is stored.
+TEST(AppRunTest, EveryLaunchIsCountedInThePreferences) {
+    TempDir dir;
+    hearts::AppOptions o;
+    o.dataDir = dir.path().string();
+    o.headless = true;
+    o.frames = 3;
+    for (int launch = 1; launch <= 2; ++launch) {
+        ASSERT_EQ(hearts::App(o).Run(), 0);
+        engine::PreferenceStore stored(dir.path() / "prefs.json");
+        EXPECT_EQ(stored.GetInt("launch_count", 0), launch);
+    }
 }
