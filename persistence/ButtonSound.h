@@ -4,9 +4,10 @@
 
 namespace hearts {
 
-// Gives the button on the same object the click sound: each click plays "button_click" through the
-// sound service when one exists (a click never creates the service). Add it after the Button: it looks
-// for the button when awoken.
+// Gives the control on the same object (a button or a toggle) the click sound: each press plays
+// "button_click" through the sound service when one exists (a click never creates the service). It
+// finds the control when awoken, so in a scene build (where every component is awoken after all are
+// added) the order of the two components does not matter.
 class ButtonSound : public engine::Component {
 public:
     void PlaySound();

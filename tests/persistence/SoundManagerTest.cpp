@@ -3,6 +3,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "engine/Toggle.h"
+#include "engine/World.h"
 #include "persistence/ButtonSound.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
@@ -191,6 +193,35 @@ TEST_F(SoundManagerTest, ButtonsAndTheMatchPlayThroughTheService) {
     auto installed = services.Install();
     hearts::GameServices::Sound().Play("shoot_the_moon");
     EXPECT_EQ(device.played.back(), "shoot_the_moon.wav");
+}
+
+// Buttons and toggles both click, whichever component the scene added first.
+TEST_F(SoundManagerTest, EveryControlClicksWhateverTheOrderItsComponentsWereAdded) {
+    Make();
+    struct Case {
+        const char* name;
+        bool toggle;
+        bool soundFirst;
+    };
+    for (const Case& c : {Case{"button", false, false}, Case{"button, sound first", false, true},
+                          Case{"toggle", true, false}, Case{"toggle, sound first", true, true}}) {
+        device.played.clear();
+        engine::Selectable* control = nullptr;
+        {
+            engine::World::BuildScope scope(*env.world);
+            engine::Object* object = env.world->CreateObject(c.name);
+            if (c.soundFirst) {
+                object->AddComponent<hearts::ButtonSound>();
+            }
+            control = c.toggle ? static_cast<engine::Selectable*>(object->AddComponent<engine::Toggle>())
+                               : object->AddComponent<engine::Button>();
+            if (!c.soundFirst) {
+                object->AddComponent<hearts::ButtonSound>();
+            }
+        }
+        control->Press();
+        EXPECT_EQ(device.played, (std::vector<std::string>{"button_click.wav"})) << c.name;
+    }
 }
 
 } // namespace
