@@ -13,6 +13,12 @@ namespace hearts {
 
 namespace {
 
+// The shortest decimal that reads back as `value` (0.7f is stored as 0.7, not 0.699999988079071).
+nlohmann::ordered_json StoredFloat(float value) {
+    const nlohmann::json shortest = engine::Json::fromFloat(value);
+    return shortest.is_number() ? nlohmann::ordered_json(shortest.get<double>()) : nlohmann::ordered_json();
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() &&
            (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r')) {
@@ -121,8 +127,8 @@ nlohmann::ordered_json HeartsSettings::ToJson() const {
     j["DifficultyLevel"] = static_cast<int>(GetDifficultyLevel());
     j["ConfirmCardSelection"] = ConfirmCardSelection();
     j["SlowCardAnimation"] = SlowCardAnimation();
-    j["AnimationSlowCoef"] = static_cast<double>(AnimationSlowCoef());
-    j["AnimationQuickCoef"] = static_cast<double>(AnimationQuickCoef());
+    j["AnimationSlowCoef"] = StoredFloat(AnimationSlowCoef());
+    j["AnimationQuickCoef"] = StoredFloat(AnimationQuickCoef());
     j["IsFetchedRemoteSettings"] = IsFetchedRemoteSettings();
     return j;
 }

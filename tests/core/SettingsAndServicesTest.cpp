@@ -96,6 +96,12 @@ TEST_F(ServicesFixture, SettingsRecordInTheSaveFile) {
               R"({"MatchScore":100,"ShootTheMoon":true,"JackOfDiamonds":true,"DifficultyLevel":1,)"
               R"("ConfirmCardSelection":false,"SlowCardAnimation":false,"AnimationSlowCoef":1.0,)"
               R"("AnimationQuickCoef":1.0,"IsFetchedRemoteSettings":true})");
+    // Coefficients are written as the shortest text that reads back as the same float.
+    remote.values["animation_slow_coef"] = "0.7";
+    remote.values["animation_quick_coef"] = "0.35";
+    const std::string coefs = s.ToJson().dump();
+    EXPECT_NE(coefs.find(R"("AnimationSlowCoef":0.7,"AnimationQuickCoef":0.35,)"), std::string::npos)
+        << coefs;
     HeartsSettings read = HeartsSettings::SceneDefaults();
     read.ReadJson(nlohmann::json::parse(R"({"matchscore":150,"JackOfDiamonds":true,"DifficultyLevel":0,)"
                                         R"("ConfirmCardSelection":true,"AnimationSlowCoef":5.0,)"
