@@ -201,23 +201,41 @@ bool SaveManager::ReadFile() {
     std::optional<std::string> text = engine::readFile(path, error, kMaxFileBytes);
     if (!text) {
         if (error == std::errc::no_such_file_or_directory) {
-            engine::Log::info("No save file at " + path.string() + ": nothing stored.");
+            ReportReadProblem(engine::Log::Level::Info,
+                              "No save file at " + path.string() + ": nothing stored.");
         } else if (error == std::errc::file_too_large) {
-            engine::Log::warning("Save file " + path.string() + " ignored: it is larger than " +
-                                 std::to_string(kMaxFileBytes) + " bytes.");
+            ReportReadProblem(engine::Log::Level::Warning, "Save file " + path.string() +
+                                                               " ignored: it is larger than " +
+                                                               std::to_string(kMaxFileBytes) + " bytes.");
         } else {
-            engine::Log::warning("Save file " + path.string() + " ignored: it cannot be read (" +
-                                 error.message() + ").");
+            ReportReadProblem(engine::Log::Level::Warning, "Save file " + path.string() +
+                                                               " ignored: it cannot be read (" +
+                                                               error.message() + ").");
         }
         return false;
     }
     std::string why;
     loadedSave = ParseEnvelope(*text, why);
     if (!loadedSave) {
-        engine::Log::warning("Save file " + path.string() + " ignored: " + why + ".");
+        ReportReadProblem(engine::Log::Level::Warning,
+                          "Save file " + path.string() + " ignored: " + why + ".");
         return false;
     }
+    lastReadProblem_.clear();
     return true;
+}
+
+void SaveManager::ReportReadProblem(engine::Log::Level level, const std::string& line) {
+    // Every reader of a missing or broken file asks again; the log says it once.
+    if (line == lastReadProblem_) {
+        return;
+    }
+    lastReadProblem_ = line;
+    if (level == engine::Log::Level::Info) {
+        engine::Log::info(line);
+    } else {
+        engine::Log::warning(line);
+    }
 }
 
 std::optional<nlohmann::json> SaveManager::LoadSave(const ISaveable& saveable) {

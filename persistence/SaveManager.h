@@ -18,6 +18,7 @@
 // registers under the same SaveId. Records of the file that no saveable gave in this run are written
 // back unchanged, so a run that never reached the game scene keeps the stored match.
 
+#include "engine/Log.h"
 #include "persistence/ILocalSingleton.h"
 #include "persistence/Singleton.h"
 
@@ -101,9 +102,11 @@ private:
     void Add(std::string id, std::function<nlohmann::ordered_json()> save, const void* identity,
              const engine::Trackable* owner);
     bool ReadFile();
+    void ReportReadProblem(engine::Log::Level level, const std::string& line);
 
     std::vector<Entry> saveables;
     std::optional<nlohmann::ordered_json> loadedSave; // the "data" object of the file
+    std::string lastReadProblem_;                     // the last line logged about reading the file
 };
 
 } // namespace hearts

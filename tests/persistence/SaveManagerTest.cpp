@@ -126,6 +126,18 @@ TEST_F(SaveManagerTest, KeysAreReadWithoutRegardToCase) {
     EXPECT_FALSE(settings.SoundSettings().isSoundEffectsOn);
 }
 
+// A fresh start: the settings and the match both ask for their records; the missing file is told once.
+TEST_F(SaveManagerTest, AMissingFileIsLoggedOnce) {
+    EXPECT_FALSE(SaveManager::Instance()->LoadSave("gamestate_data").has_value());
+    GameplaySettingsManager::Instance()->GetSettings();
+    EXPECT_FALSE(SaveManager::Instance()->LoadSave("gamestate_data").has_value());
+    int lines = 0;
+    for (const auto& entry : log.entries()) {
+        lines += entry.text.find("No save file") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(SaveManagerTest, AFileWithoutAMatchStillGivesTheSettings) {
     WriteText(env.SavePath(),
               Envelope(R"("app_settings":{"GameSettings":{"MatchScore":50}},"other":{"z":1})"));
