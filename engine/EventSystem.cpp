@@ -223,9 +223,27 @@ void EventSystem::DragPixels(Vec2 from, Vec2 to, int steps) {
 
 // --- keyboard ------------------------------------------------------------------------------------
 
-Selectable* EventSystem::Focused() const {
+Selectable* EventSystem::Focused() {
     Selectable* s = focus_.Get();
-    return s && s->IsInteractable() ? s : nullptr;
+    if (s && !Reachable(*s)) {
+        focus_ = nullptr; // covered by a panel, faded out or gone: the focus leaves it for good
+        return nullptr;
+    }
+    return s;
+}
+
+bool EventSystem::Reachable(Selectable& s, Vec2* centre) {
+    Vec2 corners[4];
+    if (!s.IsInteractable() || !DrawList::PixelCorners(s.GetObject(), corners)) {
+        return false;
+    }
+    // Only what a click would reach now: not covered by a panel, not faded out, not clipped.
+    const Vec2 c = Centre(corners);
+    Object* hit = Raycast(c);
+    if (centre) {
+        *centre = c;
+    }
+    return hit && IsAtOrUnder(hit, &s.GetObject());
 }
 
 void EventSystem::SetFocus(Selectable* selectable) {
@@ -235,14 +253,8 @@ void EventSystem::SetFocus(Selectable* selectable) {
 void EventSystem::CollectFocusable() {
     focusable_.clear();
     for (Selectable* s : world_.FindObjectsOfType<Selectable>()) {
-        Vec2 corners[4];
-        if (!s->IsInteractable() || !DrawList::PixelCorners(s->GetObject(), corners)) {
-            continue;
-        }
-        // Only what a click would reach now: not covered by a panel, not faded out, not clipped.
-        const Vec2 c = Centre(corners);
-        Object* hit = Raycast(c);
-        if (hit && IsAtOrUnder(hit, &s->GetObject())) {
+        Vec2 c;
+        if (Reachable(*s, &c)) {
             focusable_.push_back({s, c});
         }
     }
@@ -259,7 +271,8 @@ void EventSystem::MoveFocus(Key key, bool shift) {
         focus_ = nullptr;
         return;
     }
-    Selectable* current = Focused();
+    // The focus moves on from where it is only while that control is among the reachable ones.
+    Selectable* current = focus_.Get();
     auto it = std::find_if(focusable_.begin(), focusable_.end(),
                            [&](const Focusable& f) { return f.selectable == current; });
     if (it == focusable_.end()) {

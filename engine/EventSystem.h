@@ -14,7 +14,8 @@
 // Handlers are held by weak handles between events: an element destroyed mid-press is skipped.
 //
 // Keyboard: Tab / Shift+Tab step the focus through the selectables that can be clicked now (reading
-// order), the arrows move it to the nearest one in that direction, Enter presses the focused one.
+// order), the arrows move it to the nearest one in that direction, Enter presses the focused one if a
+// click could still reach it (a panel opened over it takes the focus away).
 // While an InputField is being edited, typing, Backspace, Delete, Home, End and Left/Right edit it,
 // Enter submits and Escape stops editing. Otherwise Escape is the device's back key: OnBackKey().
 //
@@ -81,7 +82,10 @@ public:
     // Typed text (UTF-8), for the InputField being edited.
     void TextInput(std::string_view utf8);
 
-    Selectable* Focused() const;
+    // The focused selectable while a click could reach it. Focus on a control that a panel has since
+    // covered, that faded out or went away leaves it (and Enter never presses it); the focus ring is
+    // drawn only on what this returns.
+    Selectable* Focused();
     void SetFocus(Selectable* selectable);
 
     float dragThreshold = 10; // pixels
@@ -95,6 +99,8 @@ private:
     PointerEvent MakeEvent(Vec2 pixel, int canvas, int button) const;
     void MoveFocus(Key key, bool shift);
     void CollectFocusable();
+    // True when `s` takes input and a click at its centre would land on it (the centre, in pixels).
+    bool Reachable(Selectable& s, Vec2* centre = nullptr);
 
     World& world_;
     EventSystem* previous_ = nullptr;

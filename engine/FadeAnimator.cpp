@@ -34,12 +34,21 @@ void FadeAnimator::SetBool(std::string_view name, bool value) {
         return;
     }
     enable_ = value;
+    CanvasGroup* g = Group();
     if (state_ == State::Idle) {
-        CanvasGroup* g = Group();
         level_ = value ? 0.0f : (g ? g->alpha : 1.0f);
         if (g) {
             g->alpha = level_;
         }
+    }
+    // A panel on its way out takes no more input (no press, no keyboard focus); showing it again
+    // gives back what it had.
+    if (g && !value && g->interactable) {
+        g->interactable = false;
+        madeUninteractable_ = true;
+    } else if (g && value && madeUninteractable_) {
+        g->interactable = true;
+        madeUninteractable_ = false;
     }
     state_ = value ? State::FadingIn : State::FadingOut;
 }

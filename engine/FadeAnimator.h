@@ -3,7 +3,8 @@
 // turning it true fades the CanvasGroup's opacity up to 1 and then raises onShowingFinished; turning
 // it false fades it down to 0 and then raises onHidingFinished. Setting the parameter to the value it
 // already has changes nothing. Reversing a fade midway continues from the current opacity, and the
-// interrupted fade raises nothing. A fade in that starts from rest starts from opacity 0.
+// interrupted fade raises nothing. A fade in that starts from rest starts from opacity 0. From the
+// start of a fade out the group takes no input; the next fade in gives it back.
 //
 // Fades follow real time by default (a panel still fades in while the game clock is held), and run
 // only while the object is active. Deactivating the object stops a running fade (raising nothing) and
@@ -48,7 +49,8 @@ private:
 
     State state_ = State::Idle;
     bool enable_ = false;
-    float level_ = 0; // the opacity the running fade has reached
+    float level_ = 0;                 // the opacity the running fade has reached
+    bool madeUninteractable_ = false; // the fade out turned the group's input off
     std::vector<std::pair<std::string, bool>> others_;
 };
 

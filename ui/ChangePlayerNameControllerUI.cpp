@@ -24,6 +24,15 @@ void ChangePlayerNameControllerUI::Awake() {
             input);
         fieldListeners_.Add(
             input->onValueChanged, [this](const std::string&) { ShowReason(""); }, input);
+        // Enter in the name field does what Change does, through the button (its click sound included).
+        fieldListeners_.Add(
+            input->onSubmit,
+            [this](const std::string&) {
+                if (auto* b = changeButton.Get()) {
+                    b->Press();
+                }
+            },
+            input);
     }
 }
 
