@@ -1,6 +1,6 @@
 #include "core/rules/BotPolicy.h"
 
-#include "core/rules/Scoring.h"
+#include "core/rules/TrickState.h"
 
 #include <bit>
 #include <stdexcept>
@@ -10,16 +10,6 @@ namespace hearts {
 namespace {
 
 constexpr int kQueen = static_cast<int>(Ranks::QUEEN);
-
-constexpr int HighBit(std::uint32_t lane) {
-    return 31 - std::countl_zero(lane);
-}
-constexpr int LowBit(std::uint32_t lane) {
-    return std::countr_zero(lane);
-}
-constexpr std::uint32_t Below(int rank) {
-    return (std::uint32_t{1} << rank) - 1;
-}
 
 // Rank ties in the discard and pass orders: from queen up the spade leads, then by suit value.
 constexpr std::array<Suits, 4> kTiesHighFirst{Suits::SPADES, Suits::HEARTS, Suits::DIAMONDS, Suits::CLUBS};
@@ -37,67 +27,6 @@ int TiePlace(const CardData& c) {
         ++place;
     }
     return place;
-}
-
-std::uint32_t AllRanks(CardSet cards) {
-    return cards.RankBits(Suits::CLUBS) | cards.RankBits(Suits::DIAMONDS) | cards.RankBits(Suits::SPADES) |
-           cards.RankBits(Suits::HEARTS);
-}
-
-CardData FirstOfRank(CardSet cards, int rank, const std::array<Suits, 4>& suitOrder) {
-    for (Suits s : suitOrder) {
-        const CardData c(s, static_cast<Ranks>(rank));
-        if (cards.Contains(c)) {
-            return c;
-        }
-    }
-    return cards.Lowest(); // unreachable when `rank` is held
-}
-
-CardData NormalLead(CardSet legal) {
-    const int rank = LowBit(AllRanks(legal));
-    for (int s = 0; s < 4; ++s) {
-        const CardData c(static_cast<Suits>(s), static_cast<Ranks>(rank));
-        if (legal.Contains(c)) {
-            return c;
-        }
-    }
-    return legal.Lowest();
-}
-
-CardData NormalFollow(CardSet hand, CardSet legal, std::span<const CardData> trick) {
-    const Suits led = trick.front().Suit;
-    const std::uint32_t lane = legal.RankBits(led);
-    int highest = static_cast<int>(trick.front().Rank);
-    for (std::size_t i = 1; i < trick.size(); ++i) {
-        if (trick[i].Suit == led && static_cast<int>(trick[i].Rank) > highest) {
-            highest = static_cast<int>(trick[i].Rank);
-        }
-    }
-    const auto card = [led](int rank) { return CardData(led, static_cast<Ranks>(rank)); };
-    const int top = HighBit(lane);
-    const int low = LowBit(lane);
-    if (hand.Size() == kHandSize) {
-        return card(top);
-    }
-    if (trick.size() < 3) {
-        return low > highest ? card(low) : card(HighBit(lane & Below(highest)));
-    }
-    if (PenaltyPoints(trick) > 0 && low < highest) {
-        return card(HighBit(lane & Below(highest)));
-    }
-    if (card(top).IsQueenSpades() && legal.Size() >= 2) {
-        return card(HighBit(lane & Below(top)));
-    }
-    return card(top);
-}
-
-CardData NormalDiscard(CardSet legal) {
-    if (legal.Contains(kQueenOfSpades)) {
-        return kQueenOfSpades;
-    }
-    const int rank = HighBit(AllRanks(legal));
-    return FirstOfRank(legal, rank, TieOrder(rank));
 }
 
 } // namespace
@@ -121,13 +50,7 @@ CardData ChooseEasyPlay(CardSet legal) {
 }
 
 CardData ChooseNormalPlay(CardSet hand, CardSet legal, std::span<const CardData> trick) {
-    if (trick.empty()) {
-        return NormalLead(legal);
-    }
-    if (legal.Lowest().Suit == trick.front().Suit) {
-        return NormalFollow(hand, legal, trick);
-    }
-    return NormalDiscard(legal);
+    return NormalPlayOf(legal, hand.Size() == kHandSize, TrickState::Of(trick));
 }
 
 CardData ChoosePlayCard(DifficultyLevel level, CardSet hand, CardSet legal, std::span<const CardData> trick) {
@@ -138,7 +61,8 @@ CardData ChoosePlayCard(DifficultyLevel level, CardSet hand, CardSet legal, std:
 }
 
 std::array<CardData, 3> ChoosePassingCards(DifficultyLevel level, CardSet hand) {
-    if (hand.Size() < 3) {
+    const std::uint64_t withoutTwo = hand.Bits() & (hand.Bits() - 1);
+    if ((withoutTwo & (withoutTwo - 1)) == 0) { // fewer than three cards
         throw std::invalid_argument("Not enough cards to pass");
     }
     std::array<CardData, 3> chosen{};
@@ -151,13 +75,25 @@ std::array<CardData, 3> ChoosePassingCards(DifficultyLevel level, CardSet hand) 
         return chosen;
     }
     // The end of the hand in pass order: lowest rank first, and within a rank the reverse of the
-    // pass order's tie rule.
-    for (int rank = 2; rank <= 14 && n < chosen.size(); ++rank) {
-        const std::array<Suits, 4>& ties = TieOrder(rank);
-        for (auto it = ties.rbegin(); it != ties.rend() && n < chosen.size(); ++it) {
-            const CardData c(*it, static_cast<Ranks>(rank));
-            if (hand.Contains(c)) {
-                chosen[n++] = c;
+    // pass order's tie rule. Below the queen that is clubs, diamonds, spades, hearts: bit order in the
+    // rank's column. From the queen up hearts come before spades.
+    constexpr std::uint64_t kRankColumn = 0x0001000100010001ull;
+    const auto take = [&](Suits suit, int rank) { chosen[n++] = CardData(suit, static_cast<Ranks>(rank)); };
+    for (std::uint32_t ranks = rules_detail::AllRanks(hand); n < chosen.size(); ranks &= ranks - 1) {
+        const int rank = std::countr_zero(ranks);
+        std::uint64_t column = (hand.Bits() >> rank) & kRankColumn;
+        const bool heartsBeforeSpades = rank >= kQueen && (column >> 32) == 0x10001u;
+        if (heartsBeforeSpades) {
+            column &= 0xFFFFFFFFull;
+        }
+        for (; column != 0 && n < chosen.size(); column &= column - 1) {
+            take(static_cast<Suits>(std::countr_zero(column) >> 4), rank);
+        }
+        if (heartsBeforeSpades) {
+            for (Suits suit : {Suits::HEARTS, Suits::SPADES}) {
+                if (n < chosen.size()) {
+                    take(suit, rank);
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "core/rules/Legal.h"
 #include "core/rules/Passing.h"
 #include "core/rules/TrickRules.h"
+#include "core/rules/TrickState.h"
 
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,10 @@ HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
     if (!IsCompleteDeal(deal)) {
         throw std::invalid_argument("A deal must be four hands of 13 distinct cards");
     }
+    return PlayCompleteDeal(deal, handNumber);
+}
+
+HandResult HandSimulator::PlayCompleteDeal(const Hands& deal, int handNumber) const {
     HandResult r;
     r.handNumber = handNumber;
     r.dealt = deal;
@@ -78,40 +83,50 @@ HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
     }
     r.afterPass = hands;
 
+    // Read once: the loop below runs 52 times a hand, millions of hands a second.
+    std::array<bool, kSeatCount> chooses{};
+    std::array<DifficultyLevel, kSeatCount> levels{};
+    for (std::size_t s = 0; s < policies_.size(); ++s) {
+        chooses[s] = static_cast<bool>(policies_[s].play);
+        levels[s] = policies_[s].level;
+    }
     HandTally tally(options_);
     int leader = TwoOfClubsPosition(hands);
     bool heartsBroken = false;
     CardSet playedBefore;
     int playIndex = 0;
     for (int t = 0; t < kHandSize; ++t) {
-        std::array<CardData, kSeatCount> trick{};
-        CardSet trickSet;
+        std::array<CardData, kSeatCount> onTable{};
+        TrickState trick;
+        const bool firstTrick = t == 0;
+#pragma GCC unroll 4
         for (int k = 0; k < kSeatCount; ++k) {
-            const int seat = NextPlayer(leader, k);
+            const int seat = (leader + k) & 3;
             CardSet& hand = hands[static_cast<std::size_t>(seat)];
-            const std::span<const CardData> onTable(trick.data(), static_cast<std::size_t>(k));
-            const CardSet legal = LegalCards(hand, onTable, heartsBroken);
-            const SeatPolicy& policy = policies_[static_cast<std::size_t>(seat)];
-            const CardData card = policy.play
-                                      ? ChooseUserPlay(policy, PlayView{seat, t + 1, leader, hand, legal,
-                                                                        onTable, heartsBroken, playedBefore})
-                                      : ChoosePlayCard(policy.level, hand, legal, onTable);
+            const CardSet legal = LegalCardsOf(hand, firstTrick, trick, heartsBroken);
+            const auto s = static_cast<std::size_t>(seat);
+            const CardData card =
+                chooses[s]
+                    ? ChooseUserPlay(policies_[s], PlayView{seat, t + 1, leader, hand, legal,
+                                                            std::span<const CardData>(
+                                                                onTable.data(), static_cast<std::size_t>(k)),
+                                                            heartsBroken, playedBefore})
+                    : FixedRulePlayOf(levels[s], legal, firstTrick, trick);
             hand.Remove(card);
-            if (BreaksHearts(card, heartsBroken)) {
-                heartsBroken = true;
-                r.heartsBrokenPlay = playIndex;
-            }
-            trick[static_cast<std::size_t>(k)] = card;
-            trickSet.Add(card);
+            const bool breaks = !heartsBroken & card.IsHearts();
+            r.heartsBrokenPlay = breaks ? playIndex : r.heartsBrokenPlay;
+            heartsBroken |= breaks;
+            onTable[static_cast<std::size_t>(k)] = card;
+            trick.Add(card);
             r.plays[static_cast<std::size_t>(playIndex++)] = PlayRecord{seat, card};
         }
-        const int winner = NextPlayer(leader, WinningPlayIndex(trick));
+        const int winner = (leader + trick.winnerIndex) & 3;
         r.leaders[static_cast<std::size_t>(t)] = leader;
         r.winners[static_cast<std::size_t>(t)] = winner;
-        if (tally.AddTrick(winner, trickSet).moonShot) {
+        if (tally.AddTrick(winner, trick.cards).moonShot) {
             r.moonTrick = t;
         }
-        playedBefore |= trickSet;
+        playedBefore |= trick.cards;
         leader = winner;
     }
 
@@ -127,7 +142,7 @@ HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
 }
 
 HandResult HandSimulator::PlaySeeded(std::uint64_t seed, int handNumber) const {
-    return Play(DealFromSeed(seed), handNumber);
+    return PlayCompleteDeal(DealFromSeed(seed), handNumber);
 }
 
 } // namespace hearts

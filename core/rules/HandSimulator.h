@@ -93,6 +93,7 @@ public:
     HandResult PlaySeeded(std::uint64_t seed, int handNumber) const;
 
 private:
+    HandResult PlayCompleteDeal(const Hands& deal, int handNumber) const;
     std::array<CardData, 3> ChoosePass(int seat, CardSet hand, PassingCardsDirection direction) const;
     static CardData ChooseUserPlay(const SeatPolicy& policy, const PlayView& view);
 

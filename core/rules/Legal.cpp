@@ -1,27 +1,13 @@
 #include "core/rules/Legal.h"
 
+#include "core/rules/TrickState.h"
+
 #include <stdexcept>
 
 namespace hearts {
 
 CardSet LegalCards(CardSet hand, std::span<const CardData> trick, bool heartsBroken) {
-    const bool firstTrick = hand.Size() == kHandSize;
-    CardSet legal;
-    if (trick.empty()) {
-        if (firstTrick && hand.Contains(kTwoOfClubs)) {
-            return CardSet{kTwoOfClubs};
-        }
-        legal = heartsBroken ? hand : hand.WithoutSuit(Suits::HEARTS);
-    } else {
-        legal = hand.OfSuit(trick.front().Suit);
-    }
-    if (legal.Empty() && firstTrick) {
-        legal = hand.WithoutSuit(Suits::HEARTS).Without(kQueenOfSpades);
-    }
-    if (legal.Empty()) {
-        legal = hand;
-    }
-    return legal;
+    return LegalCardsOf(hand, hand.Size() == kHandSize, TrickState::Of(trick), heartsBroken);
 }
 
 int TwoOfClubsPosition(std::span<const CardSet, kSeatCount> hands) {

@@ -2,21 +2,6 @@
 
 namespace hearts {
 
-TrickScore ScoreTrick(CardSet cards, bool jackOfDiamonds) {
-    TrickScore score;
-    score.hearts = cards.OfSuit(Suits::HEARTS).Size();
-    score.points = score.hearts;
-    if (cards.Contains(kQueenOfSpades)) {
-        score.points += kQueenOfSpadesPoints;
-        score.marks |= static_cast<int>(Marks::QUEEN_OF_SPADES);
-    }
-    if (jackOfDiamonds && cards.Contains(kJackOfDiamonds)) {
-        score.points += kJackOfDiamondsPoints;
-        score.marks |= static_cast<int>(Marks::JACK_OF_DIAMONDS);
-    }
-    return score;
-}
-
 int PenaltyPoints(std::span<const CardData> cards) {
     int points = 0;
     for (const CardData& c : cards) {

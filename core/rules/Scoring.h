@@ -51,7 +51,20 @@ struct TrickScore {
     int marks = 0;  // QUEEN_OF_SPADES when the queen is taken; JACK_OF_DIAMONDS when taken with the rule on
 };
 
-TrickScore ScoreTrick(CardSet cards, bool jackOfDiamonds);
+constexpr TrickScore ScoreTrick(CardSet cards, bool jackOfDiamonds) {
+    TrickScore score;
+    score.hearts = cards.OfSuit(Suits::HEARTS).Size();
+    score.points = score.hearts;
+    if (cards.Contains(kQueenOfSpades)) {
+        score.points += kQueenOfSpadesPoints;
+        score.marks |= static_cast<int>(Marks::QUEEN_OF_SPADES);
+    }
+    if (jackOfDiamonds && cards.Contains(kJackOfDiamonds)) {
+        score.points += kJackOfDiamondsPoints;
+        score.marks |= static_cast<int>(Marks::JACK_OF_DIAMONDS);
+    }
+    return score;
+}
 
 // Points of the cards on the table as a computer player counts them: 1 per heart, 13 for the queen
 // of spades; the jack of diamonds is not counted.

@@ -208,3 +208,42 @@ TEST(HandSimulator, HardPlaysAsNormalAndSeedsRepeat) {
 
 } // namespace
 } // namespace hearts
+
+namespace hearts {
+namespace {
+
+// A fingerprint of thousands of whole hands with Easy and Normal seats under every rule set: any
+// change to how the simulator or the fixed-rule bots choose, pass or score shows here.
+TEST(HandSimulator, EasyAndNormalPlayExactlyAsBefore) {
+    const RuleOptions optionSets[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](int value) {
+        hash = (hash ^ static_cast<std::uint64_t>(value + 64)) * 1099511628211ull;
+    };
+    for (std::uint64_t seed = 0; seed < 4000; ++seed) {
+        HandSimulator sim(optionSets[seed % 4]);
+        for (int seat = 0; seat < 4; ++seat) {
+            sim.SetLevel(seat, ((seed >> seat) & 1) != 0 ? DifficultyLevel::Easy : DifficultyLevel::Normal);
+        }
+        const HandResult r = sim.PlaySeeded(seed, 1 + static_cast<int>(seed % 4));
+        for (const auto& passed : r.passed) {
+            for (const CardData& c : passed) {
+                mix(c.Index());
+            }
+        }
+        for (const PlayRecord& p : r.plays) {
+            mix(p.seat * 52 + p.card.Index());
+        }
+        for (int s = 0; s < 4; ++s) {
+            mix(r.scores[static_cast<std::size_t>(s)]);
+            mix(r.marks[static_cast<std::size_t>(s)]);
+        }
+        mix(r.moonShooter);
+        mix(r.moonTrick);
+        mix(r.heartsBrokenPlay);
+    }
+    EXPECT_EQ(hash, 13213967155474452126ull);
+}
+
+} // namespace
+} // namespace hearts
