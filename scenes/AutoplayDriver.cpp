@@ -8,8 +8,10 @@
 #include "core/rules/BotPolicy.h"
 #include "core/rules/CardSet.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
+#include "engine/FadeAnimator.h"
 #include "engine/World.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/SelectThreeCardsPanelUI.h"
@@ -106,6 +108,40 @@ bool AutoplayDriver::TapButton(const engine::Ref<engine::Button>& button) {
     return TapObject(b->GetObject());
 }
 
+bool AutoplayDriver::TapPanelButton(const engine::Ref<engine::Button>& button) {
+    engine::Button* b = button.Get();
+    const bool waitingForThis = shownButton_.Get() == b;
+    if (!b || !b->interactable || !b->GetObject().ActiveInHierarchy() || !FullyShown(b->GetObject())) {
+        if (waitingForThis) {
+            shownButton_ = nullptr;
+        }
+        return false;
+    }
+    // A person reads the panel before pressing on.
+    const double now = GetWorld().GetClock().Time();
+    if (!waitingForThis) {
+        shownButton_ = b;
+        shownAt_ = now;
+    }
+    if (now - shownAt_ < readingPause || !TapObject(b->GetObject())) {
+        return false;
+    }
+    shownButton_ = nullptr;
+    return true;
+}
+
+bool AutoplayDriver::FullyShown(const engine::Object& object) {
+    for (const engine::Object* o = &object; o; o = o->Parent()) {
+        if (const auto* group = o->GetComponent<engine::CanvasGroup>(); group && group->alpha < 1) {
+            return false;
+        }
+        if (const auto* fade = o->GetComponent<engine::FadeAnimator>(); fade && fade->IsFading()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AutoplayDriver::PassTurn() {
     Human* h = human.Get();
     const std::vector<CardRef>& handCards = h->hand->Cards();
@@ -148,9 +184,9 @@ void AutoplayDriver::Update() {
     bool tapped = false;
     UIManager* ui = uiManager.Get();
     Human* h = human.Get();
-    if (ui && ui->endHandPanelControll && TapButton(ui->endHandPanelControll->continueButton)) {
+    if (ui && ui->endHandPanelControll && TapPanelButton(ui->endHandPanelControll->continueButton)) {
         tapped = true;
-    } else if (ui && ui->winLosePanelControll && TapButton(ui->winLosePanelControll->playAgainButton)) {
+    } else if (ui && ui->winLosePanelControll && TapPanelButton(ui->winLosePanelControll->playAgainButton)) {
         tapped = true;
     } else if (h && h->hand && h->IsSelectingAllowed() && !h->isCardsSubmited) {
         if (h->CurrentAction() == Human::ActionType::Passing) {

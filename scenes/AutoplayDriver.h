@@ -2,14 +2,11 @@
 // Plays South for a person, through the screen: when the human player is asked to pass it taps three
 // cards and then the pass button, when asked to play it taps a legal card (and the play point when a
 // confirming tap is needed), and it presses Continue on the hand-end panel and Play again on the
-// result panel. Every tap is a pointer press and release at a visible spot of the element, sent
-// through the event system exactly as a person's finger would be; a tap that something covers does
-// not land.
-//
-// Which cards: the choice the computer player would make in South's place, so an autoplayed South
-// plays as well as a Normal computer player. Taps are spaced a little apart in game time, as a quick
-// person's would be.
+// result panel once the panel has faded in completely (and, in a window, after a short reading
+// pause). Every tap is a pointer press and release at a visible spot of the element, sent through
+// the event system exactly as a person's finger would be; a tap that something covers does not land.
 
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -32,6 +29,7 @@ public:
     engine::Ref<Human> human;         // scene-set
     engine::Ref<UIManager> uiManager; // scene-set; without it only cards and the play point are tapped
     float tapInterval = 0.15f;        // game seconds between two taps
+    float readingPause = 0;           // game seconds a panel stays fully shown before it is pressed on
 
     AutoplayDriver();
     ~AutoplayDriver() override;
@@ -43,6 +41,10 @@ protected:
 private:
     engine::EventSystem& Events();
     bool TapButton(const engine::Ref<engine::Button>& button);
+    // A button of a panel: tapped only once the panel has faded in completely and stayed so for the
+    // reading pause.
+    bool TapPanelButton(const engine::Ref<engine::Button>& button);
+    static bool FullyShown(const engine::Object& object);
     bool TapCard(Card& card);
     bool TapObject(engine::Object& object);
     bool PlayTurn();
@@ -50,6 +52,8 @@ private:
 
     std::unique_ptr<engine::EventSystem> ownEvents_; // headless runs have no window to make one
     double nextTap_ = 0;
+    engine::Ref<engine::Button> shownButton_; // the panel button waiting for its tap, fully shown since
+    double shownAt_ = 0;
 };
 
 } // namespace hearts

@@ -135,8 +135,8 @@ PlayerRoundStatsDictionaryUI ScoreRows(Builder& b, Object* table, float top, con
             o->GetTransform().SetPivot({0, 0.5f});
             return o;
         };
-        stats->playerName = b.Label(cell("Name", c.nameX, c.nameW), std::string(ToString(seat)), kBodyFont,
-                                    kInk, TextAnchor::MiddleLeft);
+        stats->playerName = b.NameLabel(cell("Name", c.nameX, c.nameW), std::string(ToString(seat)),
+                                        kBodyFont, kInk, TextAnchor::MiddleLeft);
         stats->handMarks = MakeMarks(b, cell("Marks", c.marksX, c.marksW), 72);
         stats->handScores = b.Label(cell("Hand", c.handX, c.handW), "0", kBodyFont, kInk);
         stats->totalScore = b.Label(cell("Total", c.totalX, c.totalW), "0", kBodyFont + 4, kInk,
@@ -171,14 +171,23 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
                     const std::string& text) {
     Object* o = b.Stretch(name, safeRoot);
     auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
-    // Above the trick: between North's seat and North's play point.
-    const Vec2 place = b.Tablet() ? Vec2{0, 540} : Vec2{0, 640};
-    Object* card = b.At("Card", o, {0.5f, 0.5f}, place, {820, 240});
-    b.Img(card, "panel", kWhite);
-    b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon);
-    Object* label = b.At("Text", card, {0, 0.5f}, {250, 0}, {540, 200});
-    label->GetTransform().SetPivot({0, 0.5f});
-    b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
+    notice->holdShownSeconds = kNoticeHoldSeconds;
+    // Above the trick, between North's play point and North's label, clear of the side seats' labels:
+    // on a phone those reach far in, so the card is narrow there, with the text under the icon.
+    if (b.Tablet()) {
+        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 497}, {820, 240});
+        b.Img(card, "panel", kWhite);
+        b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon);
+        Object* label = b.At("Text", card, {0, 0.5f}, {250, 0}, {540, 200});
+        label->GetTransform().SetPivot({0, 0.5f});
+        b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
+    } else {
+        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 548}, {340, 260});
+        b.Img(card, "panel", kWhite);
+        b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -18}, {90, 90}), icon);
+        b.Label(b.At("Text", card, {0.5f, 0}, {0, 12}, {310, 126}), text, kBodyFont, kInk,
+                TextAnchor::MiddleCenter, true);
+    }
     o->SetActive(false);
     return notice;
 }
@@ -261,7 +270,7 @@ WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
         Object* name = b.At("Name", row, {0, 0.5f}, {30, 0}, {480, kRowHeight - 10});
         name->GetTransform().SetPivot({0, 0.5f});
         stats->playerName =
-            b.Label(name, std::string(ToString(seat)), kBodyFont + 4, kInk, TextAnchor::MiddleLeft);
+            b.NameLabel(name, std::string(ToString(seat)), kBodyFont + 4, kInk, TextAnchor::MiddleLeft);
         Object* total = b.At("Total", row, {1, 0.5f}, {-30, 0}, {220, kRowHeight - 10});
         stats->totalScore = b.Label(total, "0", kBodyFont + 6, kInk, TextAnchor::MiddleRight, true);
         panel->statsDictionary.rows[seat] = stats;
@@ -358,7 +367,7 @@ PlayerNamesInfoPanelControllerUI* BuildNamesPage(Builder& b, Object* window,
         b.Label(seatLabel, std::string(ToString(seat)), kSmallFont, kMuted, TextAnchor::MiddleLeft);
         Object* name = b.At("Name", row, {0, 0.5f}, {250, 0}, {360, 130});
         name->GetTransform().SetPivot({0, 0.5f});
-        line->pName = b.Label(name, "", kBodyFont + 4, kInk, TextAnchor::MiddleLeft, true);
+        line->pName = b.NameLabel(name, "", kBodyFont + 4, kInk, TextAnchor::MiddleLeft, true);
         Object* button = b.At("RenameButton", row, {1, 0.5f}, {-20, 0}, {250, 104});
         line->button = b.MakeButton(button, "Rename", kSecondary, kSmallFont + 2);
         line->player = b.Input().players[static_cast<std::size_t>(seat)];

@@ -140,7 +140,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     const float marksWidth = t.badge * 3 + 8;
     const Vec2 size = place.labelColumn
                           ? Vec2{std::max(nameWidth, scoreWidth + marksWidth) + 24, row * 2 + 16}
-                          : Vec2{nameWidth + scoreWidth + marksWidth + 40, row + 16};
+                          : Vec2{nameWidth + scoreWidth + marksWidth + 52, row + 16};
     // A label on a side edge keeps its x as the margin from that edge, whatever its width.
     Vec2 pos = place.labelPos;
     if (place.labelAnchor.x == 0) {
@@ -153,7 +153,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
         false;
 
     SeatLabel label;
-    Vec2 namePos = place.labelColumn ? Vec2{0, row * 0.5f} : Vec2{-size.x / 2 + 12 + nameWidth / 2, 0};
+    Vec2 namePos = place.labelColumn ? Vec2{0, row * 0.5f} : Vec2{-size.x / 2 + 24 + nameWidth / 2, 0};
     Object* nameObject = UiObject(world, "Name", plate, {0.5f, 0.5f}, namePos, {nameWidth, row});
     label.name = AddText(nameObject, kDefaultNames[seat], t.nameFont, Color::White(), true);
     label.name->raycastTarget = true; // tapping the name asks for a rename
@@ -338,6 +338,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();
         driver->human = human;
         driver->uiManager = uiManager;
+        driver->readingPause = options.autoplayReadingPause;
     }
     // The atlases stay alive with the scene through the sprites and the deck's front lookup.
 }

@@ -20,6 +20,7 @@ namespace hearts {
 struct MintSceneOptions {
     std::filesystem::path assetDir; // the generated pictures and sounds
     bool autoplay = false;          // South is played by the AutoplayDriver
+    float autoplayReadingPause = 0; // seconds the autoplay lets a panel be read before pressing on
 };
 
 // Builds the scene into `world` (call from a scene builder). The layout follows the screen: portrait

@@ -48,8 +48,10 @@ inline constexpr float kSmallFont = 40;
 inline constexpr float kButtonFont = 48;
 inline constexpr float kButtonHeight = 124;
 inline constexpr float kFadeSeconds = 0.25f;
-// The notices hold the match while they fade: long enough to be read, short enough not to drag.
-inline constexpr float kNoticeFadeInSeconds = 0.7f;
+// The notices hold the match while they show: a quick fade in, then read at full opacity; long enough to
+// be read, short enough not to drag.
+inline constexpr float kNoticeFadeInSeconds = 0.25f;
+inline constexpr float kNoticeHoldSeconds = 0.45f;
 inline constexpr float kNoticeFadeOutSeconds = 0.5f;
 
 // --- building blocks -----------------------------------------------------------------------------
@@ -110,6 +112,15 @@ public:
         engine::Image* image = Img(o, sprite, color);
         image->preserveAspect = true;
         return image;
+    }
+
+    // A player's name: always one line, made smaller rather than wrapped or cut when it is wide.
+    engine::Text* NameLabel(Object* o, const std::string& text, float size, Color color,
+                            TextAnchor alignment = TextAnchor::MiddleLeft, bool bold = false) {
+        engine::Text* t = Label(o, text, size, color, alignment, bold);
+        t->wrap = false;
+        t->shrinkToFit = true;
+        return t;
     }
 
     engine::Text* Label(Object* o, const std::string& text, float size, Color color,

@@ -18,10 +18,23 @@ void FadeInOutPanel::Awake() {
     }
     if (auto* a = animator.Get()) {
         animatorListeners_.Add(
-            a->onShowingFinished, [this] { OnShowingFinished(); }, a);
+            a->onShowingFinished, [this] { FadedIn(); }, a);
         animatorListeners_.Add(
             a->onHidingFinished, [this] { OnHidingFinished(); }, a);
     }
+}
+
+void FadeInOutPanel::FadedIn() {
+    if (holdShownSeconds > 0) {
+        StartTask(HoldThenReportShown());
+    } else {
+        OnShowingFinished();
+    }
+}
+
+engine::Task FadeInOutPanel::HoldThenReportShown() {
+    co_await engine::WaitRealSeconds(holdShownSeconds);
+    OnShowingFinished();
 }
 
 void FadeInOutPanel::OnDestroy() {

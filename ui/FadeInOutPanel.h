@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/FadeAnimator.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "ui/ListenerGroup.h"
 
 namespace hearts {
@@ -22,6 +23,9 @@ public:
     engine::Ref<engine::FadeAnimator> animator;
     // The logical state: true between Show and Hide. Its first value is scene-set.
     bool isActive = false;
+    // Scene-set: seconds (real time) the panel stays fully shown after its fade in before it reports
+    // showingFinished, so a notice that goes away at once is read opaque.
+    float holdShownSeconds = 0;
 
     engine::Event<> hidingFinished;
     engine::Event<> showingFinished;
@@ -48,6 +52,8 @@ protected:
 
 private:
     void SetEnable(bool value);
+    void FadedIn();
+    engine::Task HoldThenReportShown();
 
     ListenerGroup animatorListeners_{this};
 };

@@ -1,6 +1,8 @@
 #include "scenes/MintScene.h"
 #include "core/Hearts.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/DataFolder.h"
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
@@ -8,13 +10,20 @@
 #include "engine/Screen.h"
 #include "engine/Toggle.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextCache.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
+#include "ui/FadeInOutPanel.h"
+#include "ui/PlayerStatsControllerUI.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -35,7 +44,14 @@ struct MintFixture {
     std::unique_ptr<ScopedGameServices> installed;
     engine::World world;
 
-    MintFixture(const engine::Screen& s, bool autoplay) : screen(s) {
+    // `names`: every seat's stored name, when not empty.
+    MintFixture(const engine::Screen& s, bool autoplay, float readingPause = 0, const std::string& names = "")
+        : screen(s) {
+        for (const char* seat : {"South", "West", "North", "East"}) {
+            if (!names.empty()) {
+                prefs->SetString(std::string(seat) + "_name", names);
+            }
+        }
         engine::Application::Reset();
         SingletonBase::ResetStaticState();
         installed = persistence.Install();
@@ -43,6 +59,7 @@ struct MintFixture {
         MintSceneOptions options;
         options.assetDir = HEARTS_ASSET_DIR;
         options.autoplay = autoplay;
+        options.autoplayReadingPause = readingPause;
         RegisterMintScene(world.Scenes(), options);
         world.Scenes().LoadSceneNow("Mint");
     }
@@ -135,6 +152,38 @@ TEST(MintSceneTest, AutoplayFinishesMatchesWithEverySettingSwitchedOn) {
     }
 }
 
+// A person watching sees every panel the autoplay answers: Continue is pressed only once the hand's
+// results have faded in completely and stayed for the reading pause.
+TEST(MintSceneTest, AutoplayPressesOnPanelsOnlyWhenFullyShownAndRead) {
+    constexpr float kPause = 1.0f;
+    MintFixture f(engine::Screen::phonePreset(), true, kPause);
+    engine::Object* window = f.world.FindObject("Canvas/Panels/EndHandPanel/Safe/Window");
+    ASSERT_NE(window, nullptr);
+    auto* group = window->GetComponent<engine::CanvasGroup>();
+    auto* button = f.world.FindObject("Canvas/Panels/EndHandPanel/Safe/Window/ContinueButton")
+                       ->GetComponent<engine::Button>();
+    ASSERT_TRUE(group && button);
+    double shownAt = -1;
+    double shortestRead = 1e9;
+    float lowestAlpha = 1;
+    int presses = 0;
+    button->onClick.Add([&] {
+        ++presses;
+        lowestAlpha = std::min(lowestAlpha, group->alpha);
+        shortestRead = std::min(shortestRead, shownAt < 0 ? 0.0 : f.world.GetClock().Time() - shownAt);
+        shownAt = -1;
+    });
+    for (int frame = 0; frame < 60 * 60 * 20 && presses < 2; ++frame) {
+        f.world.Frame(1.0 / 60.0);
+        if (shownAt < 0 && window->ActiveInHierarchy() && group->alpha >= 1) {
+            shownAt = f.world.GetClock().Time();
+        }
+    }
+    ASSERT_EQ(presses, 2);
+    EXPECT_GE(lowestAlpha, 1.0f) << "Continue was pressed while the results were still fading in";
+    EXPECT_GE(shortestRead, kPause - 1.0 / 30.0);
+}
+
 TEST(MintSceneTest, SeatLabelsStayOnScreenAndApart) {
     const std::vector<engine::Screen> screens = {
         engine::Screen::phonePreset(), engine::Screen::tabletPreset(), engine::Screen(540, 1170, 200)};
@@ -157,5 +206,115 @@ TEST(MintSceneTest, SeatLabelsStayOnScreenAndApart) {
                 EXPECT_FALSE(Overlap(labels[i], labels[j])) << i << " and " << j << " on " << s.width();
             }
         }
+    }
+}
+
+// The notices are read at full opacity, over nothing of the seats' labels, on every screen shape.
+TEST(MintSceneTest, NoticesStayClearOfTheLabelsAndAreReadOpaque) {
+    const std::vector<engine::Screen> screens = {
+        engine::Screen::phonePreset(), engine::Screen::tabletPreset(), engine::Screen(1080, 1920, 440),
+        engine::Screen(2560, 1600, 300)};
+    for (const engine::Screen& s : screens) {
+        MintFixture f(s, false);
+        f.world.Frame(1.0 / 60.0);
+        UIManager* ui = f.world.FindObject("Canvas/Panels/UIManager")->GetComponent<UIManager>();
+        for (const char* name : {"HeartsBrokenNotice", "ShootTheMoonNotice"}) {
+            engine::Object* notice = f.world.FindObject(std::string("Canvas/Panels/SafeArea/") + name);
+            ASSERT_NE(notice, nullptr) << name;
+            auto* group = notice->GetComponent<engine::CanvasGroup>();
+            bool answered = false;
+            if (std::string(name) == "HeartsBrokenNotice") {
+                ui->OnHeartsBroken([&] { answered = true; });
+            } else {
+                ui->OnShootTheMoon([&] { answered = true; });
+            }
+            double opaqueSeconds = 0;
+            for (int i = 0; i < 600 && !answered; ++i) {
+                f.world.Frame(1.0 / 60.0);
+                if (!answered && group->alpha >= 1) {
+                    opaqueSeconds += 1.0 / 60.0;
+                    const engine::Rect card = ScreenRect(*f.world.FindObject(notice->Path() + "/Card"));
+                    for (const char* seat : {"South", "West", "North", "East"}) {
+                        const engine::Object* label =
+                            f.world.FindObject(std::string("Canvas/Seats/") + seat + "/Label");
+                        EXPECT_FALSE(Overlap(card, ScreenRect(*label)))
+                            << name << " covers " << seat << "'s label on " << s.width() << "x" << s.height();
+                    }
+                }
+            }
+            EXPECT_TRUE(answered) << name;
+            EXPECT_GE(opaqueSeconds, 0.3) << name << " is hardly ever shown at full opacity";
+            // Shoot the Moon fades out: let it go before the next one.
+            for (int i = 0; i < 60; ++i) {
+                f.world.Frame(1.0 / 60.0);
+            }
+        }
+    }
+}
+
+// The widest name the game accepts (nine of its widest letter) stays on one line, inside its box, in
+// every place a name is shown: the seats' labels, the scores panel and the list of names. Measured on
+// the text as the window's renderer draws it.
+TEST(MintSceneTest, TheWidestNameFitsEveryPlaceItIsShown) {
+    const std::string widest = "WWWWWWWWW";
+    for (const engine::Screen& s : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        MintFixture f(s, false, 0, widest);
+        auto platform = engine::SdlPlatform::Create({.offscreen = true});
+        ASSERT_TRUE(platform);
+        engine::SdlTextCache& texts = platform->Renderer().Texts();
+        for (int i = 0; i < 30; ++i) { // the match has started: its record carries the names
+            f.world.Frame(1.0 / 60.0);
+        }
+        UIManager* ui = f.world.FindObject("Canvas/Panels/UIManager")->GetComponent<UIManager>();
+        // The score tables of the three panels, all open, with the name in every row.
+        for (const char* panel : {"EndHandPanel", "ScoresPanel", "WinLosePanel"}) {
+            engine::Object* o = f.world.FindObject(std::string("Canvas/Panels/") + panel);
+            o->SetActive(true);
+            o->GetComponent<FadeInOutPanel>()->Show();
+        }
+        for (PlayerStatsControllerUI* row : f.world.FindObjectsOfType<PlayerStatsControllerUI>()) {
+            row->SetPlayerName(widest);
+        }
+        ui->ShowSettingsPanel();
+        f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/NamesButton")
+            ->GetComponent<engine::Button>()
+            ->Press();
+        for (int i = 0; i < 40; ++i) {
+            f.world.Frame(1.0 / 60.0);
+        }
+        engine::DrawList list;
+        list.Build(f.world);
+        int names = 0;
+        for (const engine::DrawItem& item : list.Items()) {
+            if (!item.text || item.text->text != widest) {
+                continue;
+            }
+            ++names;
+            const engine::Text& label = *item.text;
+            const engine::Rect box = label.GetTransform().GetRect();
+            const float k = item.unitPixels;
+            const int size = static_cast<int>(std::lround(label.fontSize * k));
+            const int boxW = static_cast<int>(std::lround(box.w * k));
+            const int boxH = static_cast<int>(std::lround(box.h * k));
+            const engine::SdlTextCache::Rendered drawn = texts.Get(label, size, boxW, boxH, 0);
+            engine::Text oneLine;
+            oneLine.text = "W";
+            oneLine.fontSize = label.fontSize;
+            oneLine.bold = label.bold;
+            oneLine.wrap = false;
+            oneLine.shrinkToFit = false;
+            const int lineHeight = texts.Get(oneLine, size, boxW, boxH, 0).height;
+            const std::string where = label.GetObject().Path() + " on " + std::to_string(s.width());
+            EXPECT_LE(drawn.width, boxW) << where;
+            EXPECT_LT(drawn.height, lineHeight * 1.5) << where << " wraps";
+            // The seat's plate leaves room around the name.
+            if (const engine::Object* plate = label.GetObject().Parent(); plate && plate->Name() == "Label") {
+                const engine::Rect nameRect = ScreenRect(label.GetObject());
+                const engine::Rect plateRect = ScreenRect(*plate);
+                EXPECT_GE(nameRect.x - plateRect.x, 16 * k) << where << " runs to the plate's edge";
+                EXPECT_GE(plateRect.x + plateRect.w - nameRect.x - nameRect.w, 0) << where;
+            }
+        }
+        EXPECT_EQ(names, 4 + 4 + 3 * 4) << "seat labels, the names list and three score tables";
     }
 }
