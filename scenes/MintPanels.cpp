@@ -36,6 +36,7 @@
 #include "ui/ShootTheMoonPanelControllerUI.h"
 #include "ui/SpriteAtlas.h"
 #include "ui/StatisticsPanel.h"
+#include "ui/TextHeightFitter.h"
 #include "ui/UIManager.h"
 #include "ui/WinLosePanelControllerUI.h"
 
@@ -308,6 +309,8 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
     content->GetTransform().SetPivot({0.5f, 1});
     content->GetTransform().SetSizeDelta({0, b.U(1760)});
     b.Label(content, kRulesText, kSmallFont, kInk, TextAnchor::UpperLeft)->shrinkToFit = false;
+    // As tall as the text: the last line can always be scrolled into view.
+    content->AddComponent<TextHeightFitter>()->margin = b.U(kSmallFont);
     scroll->content = content;
     scroll->viewport = viewport;
     scroll->horizontal = false;

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/TextMetrics.h"
+
 #include "engine/DrawList.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
@@ -95,9 +97,22 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Text is measured with the fonts it is drawn with: a canvas unit taken as a pixel (wrapping scales
+    // with the size).
+    if (texts_.HasFonts()) {
+        previousMeasure_ = TextMetrics::Install([this](const Text& label, float width) {
+            const int height = texts_.WrappedHeight(label, static_cast<int>(std::lround(label.fontSize)),
+                                                    static_cast<int>(std::lround(width)));
+            return height > 0 ? static_cast<float>(height) : TextMetrics::Estimate(label, width);
+        });
+        measuring_ = true;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (measuring_) {
+        TextMetrics::Install(std::move(previousMeasure_));
+    }
     PurgeScaled(frame_ + 1);
 }
 

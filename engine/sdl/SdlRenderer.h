@@ -17,6 +17,7 @@
 // few seconds.
 
 #include "engine/Math.h"
+#include "engine/TextMetrics.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -55,6 +56,8 @@ public:
     double RedrawnShare() const { return redrawnShare_; }
 
 private:
+    TextMetrics::Measure previousMeasure_;
+    bool measuring_ = false;
     struct Look {
         const void* key = nullptr; // the graphic
         int part = 0;              // which of the graphic's items (a nine-slice has nine)

@@ -62,6 +62,22 @@ SDL_Surface* SdlTextCache::Rasterise(const Entry& e, int size) {
     return TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
 }
 
+int SdlTextCache::WrappedHeight(const Text& label, int pixelSize, int boxWidth) {
+    Entry e;
+    e.text = label.text;
+    e.bold = label.bold;
+    e.wrap = true;
+    e.alignment = label.alignment;
+    e.boxWidth = boxWidth;
+    SDL_Surface* surface = e.text.empty() ? nullptr : Rasterise(e, std::max(1, pixelSize));
+    if (!surface) {
+        return 0;
+    }
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    return height;
+}
+
 void SdlTextCache::Render(Entry& e) {
     if (e.rendered.texture) {
         SDL_DestroyTexture(e.rendered.texture);

@@ -32,6 +32,9 @@ public:
     // The label at `pixelSize` in a box `boxWidth` x `boxHeight` pixels.
     Rendered Get(const Text& label, int pixelSize, int boxWidth, int boxHeight, std::int64_t frame);
     void Purge(std::int64_t olderThan);
+    // The height in pixels of the label's text at `pixelSize`, wrapped at `boxWidth` pixels (0 when
+    // there are no fonts).
+    int WrappedHeight(const Text& label, int pixelSize, int boxWidth);
     void Clear();
     // Rasterisations so far (each change of a label costs one; shrinking may cost a few).
     int Renders() const { return renders_; }

@@ -318,3 +318,37 @@ TEST(MintSceneTest, TheWidestNameFitsEveryPlaceItIsShown) {
         EXPECT_EQ(names, 4 + 4 + 3 * 4) << "seat labels, the names list and three score tables";
     }
 }
+
+// The rules page scrolls down to its last line, on phone and tablet: its scrolling content is at least
+// as tall as the text drawn in it (measured with the window's fonts).
+TEST(MintSceneTest, TheRulesScrollToTheirLastLine) {
+    for (const engine::Screen& s : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        MintFixture f(s, false);
+        auto platform = engine::SdlPlatform::Create({.offscreen = true});
+        ASSERT_TRUE(platform);
+        engine::EventSystem events(f.world);
+        f.world.Frame(1.0 / 60.0);
+        f.world.FindObject("Canvas/Panels/UIManager")->GetComponent<UIManager>()->ShowSettingsPanel();
+        f.world.Frame(1.0 / 60.0);
+        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/RulesButton")));
+        f.world.Frame(1.0 / 60.0);
+        const std::string page = "Canvas/Panels/SettingsPanel/Safe/Window/RulesPage/Viewport";
+        engine::Object* viewport = f.world.FindObject(page);
+        engine::Object* content = f.world.FindObject(page + "/Content");
+        ASSERT_TRUE(viewport && content);
+        const engine::Rect view = ScreenRect(*viewport);
+        for (int i = 0; i < 120; ++i) {
+            events.Scroll({view.x + view.w / 2, view.y + view.h / 2}, -3);
+            f.world.Frame(1.0 / 60.0);
+        }
+        const engine::Rect box = ScreenRect(*content);
+        EXPECT_LE(box.y + box.h, view.y + view.h + 1) << "the content's end stays below the viewport";
+        const engine::Text* text = content->GetComponent<engine::Text>();
+        const float k = box.w / text->GetTransform().GetRect().w; // pixels per canvas unit
+        const int drawn = platform->Renderer().Texts().WrappedHeight(
+            *text, static_cast<int>(std::lround(text->fontSize * k)), static_cast<int>(std::lround(box.w)));
+        EXPECT_GT(drawn, 0);
+        EXPECT_LE(drawn, box.h) << "the text runs past its scrolling area on " << s.width() << "x"
+                                << s.height();
+    }
+}

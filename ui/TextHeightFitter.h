@@ -1,0 +1,32 @@
+#pragma once
+// Makes its rectangle as tall as the label's text is once wrapped at the rectangle's width (plus a
+// margin), so a scroll view's content always reaches the last line of its text. It measures again
+// whenever the text, its size or the width changes.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+#include <string>
+
+namespace hearts {
+
+class TextHeightFitter : public engine::Component {
+public:
+    engine::Ref<engine::Text> text; // scene-set; the label on the same object when not set
+    float margin = 0;               // canvas units added below the text
+
+    // Measures now (also done every frame when something changed).
+    void Fit();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    std::string measuredText_;
+    float measuredSize_ = 0;
+    float measuredWidth_ = -1;
+};
+
+} // namespace hearts
