@@ -24,10 +24,12 @@ void TextHeightFitter::Fit() {
     }
     engine::Transform& t = GetTransform();
     const float width = t.GetRect().w;
-    if (label->text == measuredText_ && label->fontSize == measuredSize_ && width == measuredWidth_) {
+    if (label->text == measuredText_ && label->fontSize == measuredSize_ && width == measuredWidth_ &&
+        margin == measuredMargin_) {
         return;
     }
     measuredText_ = label->text;
+    measuredMargin_ = margin;
     measuredSize_ = label->fontSize;
     measuredWidth_ = width;
     const float height = engine::TextMetrics::WrappedHeight(*label, width) + margin;

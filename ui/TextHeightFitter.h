@@ -1,7 +1,7 @@
 #pragma once
 // Makes its rectangle as tall as the label's text is once wrapped at the rectangle's width (plus a
 // margin), so a scroll view's content always reaches the last line of its text. It measures again
-// whenever the text, its size or the width changes.
+// whenever the text, its size, the width or the margin changes.
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -27,6 +27,7 @@ private:
     std::string measuredText_;
     float measuredSize_ = 0;
     float measuredWidth_ = -1;
+    float measuredMargin_ = 0;
 };
 
 } // namespace hearts
