@@ -7,6 +7,7 @@
 // scope, so every component is awoken only after all fields are set.
 
 #include "scenes/MintPanels.h"
+#include "scenes/TableBuilder.h"
 
 #include <filesystem>
 
@@ -22,6 +23,9 @@ struct MintSceneOptions {
     bool autoplay = false;          // South is played by the AutoplayDriver
     float autoplayReadingPause = 0; // seconds the autoplay lets a panel be read before pressing on
 };
+
+// Where the Mint design puts the table's seats and cards on phones and on tablets.
+TableLayout MintTableLayout(MintLayout layout);
 
 // Builds the scene into `world` (call from a scene builder). The layout follows the screen: portrait
 // screens get the phone table, landscape ones the tablet table.

@@ -1,7 +1,8 @@
 #pragma once
-// A headless game screen for the UI tests: a table built in code (deck, four seats with South a Human,
-// the match controller), the settings, save and sound services, and the panels exactly as the game
-// scene builds them (BuildMintPanels), on a phone-sized screen. Input goes through the EventSystem.
+// A headless game screen for the panel tests: the game's table (BuildTable on the Mint layout, without
+// pictures; South a Human, optionally the match controller), the settings, save and sound services,
+// and the panels exactly as the game scene builds them (BuildMintPanels), on a phone-sized screen.
+// Input goes through the EventSystem.
 //
 // The scene is registered as "Mint" and loaded with the scene manager, so the restart control (which
 // reloads the active scene) works as in the game. Restart() is a restart of the program: the world is
@@ -36,6 +37,8 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintPanels.h"
+#include "scenes/MintScene.h"
+#include "scenes/TableBuilder.h"
 #include "ui/UIManager.h"
 
 #include <array>
@@ -186,86 +189,14 @@ private:
         services->AddComponent<GameplaySettingsManager>();
         services->AddComponent<SoundManager>();
 
-        engine::Object* canvasObject = w.CreateUIObject("Canvas");
-        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        // The game scene's canvases: 1080 x 1920 matched on width for phones, 2560 x 1920 matched on
-        // height for tablets.
-        const bool tablet = options_.layout == MintLayout::Tablet;
-        canvas->referenceResolution = tablet ? engine::Vec2{2560, 1920} : engine::Vec2{1080, 1920};
-        canvas->matchWidthOrHeight = tablet ? 1.0f : 0.0f;
-
-        engine::Object* deckObject = w.CreateUIObject("Deck", canvasObject);
-        deckObject->GetTransform().SetSizeDelta({150, 210});
-        auto* deck = deckObject->AddComponent<Deck>();
-        for (int i = 0; i < kDeckSize; ++i) {
-            engine::Object* card = w.CreateUIObject("Card" + std::to_string(i), deckObject);
-            card->GetTransform().SetSize({150, 210});
-            w.CreateUIObject("Front", card)->AddComponent<engine::Image>();
-            w.CreateUIObject("Back", card)->AddComponent<engine::RawImage>();
-            card->AddComponent<Card>();
-            card->SetActive(false);
-        }
-
-        static const engine::Vec2 kHands[kSeatCount] = {{0, -950}, {-420, 0}, {0, 950}, {420, 0}};
-        static const engine::Vec2 kNames[kSeatCount] = {{0, -760}, {-330, 300}, {0, 760}, {330, 300}};
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            const auto position = static_cast<PlayerPosition>(seat);
-            const std::string name(ToString(position));
-            engine::Object* seatObject = w.CreateUIObject(name, canvasObject);
-            seatObject->GetTransform().Stretch();
-            engine::Object* handObject = w.CreateUIObject("Hand", seatObject);
-            handObject->GetTransform().SetSize({900, 210});
-            handObject->GetTransform().SetAnchoredPosition(kHands[seat]);
-            auto* hand = handObject->AddComponent<Hand>();
-            hand->canvasScaler = canvas;
-            engine::Object* point = w.CreateUIObject("PlayPoint", seatObject);
-            point->GetTransform().SetAnchoredPosition(kHands[seat] * 0.3f);
-            auto* area = point->AddComponent<PlayingCardAreaHandler>();
-            area->image = w.CreateUIObject("Highlight", point)->AddComponent<engine::Image>();
-            engine::Object* scoreObject = w.CreateUIObject("Score", seatObject);
-            engine::Object* nameObject = w.CreateUIObject("Name", seatObject);
-            nameObject->GetTransform().SetSize({300, 80});
-            nameObject->GetTransform().SetAnchoredPosition(kNames[seat]);
-            auto* nameText = nameObject->AddComponent<engine::Text>();
-            nameText->raycastTarget = true;
-            auto* nameButton = nameObject->AddComponent<engine::Button>();
-            engine::Object* marksObject = w.CreateUIObject("Marks", seatObject);
-            auto* marks = marksObject->AddComponent<MarksPanelUIController>();
-            for (Marks m : kAllMarks) {
-                engine::Object* badge =
-                    w.CreateUIObject("Badge" + std::to_string(static_cast<int>(m)), marksObject);
-                badge->SetActive(false);
-                marks->marksDictionary[m] = badge;
-            }
-
-            Player* player = nullptr;
-            if (seat == 0) {
-                human = seatObject->AddComponent<Human>();
-                player = human;
-            } else {
-                player = seatObject->AddComponent<Bot>();
-            }
-            player->position = position;
-            player->hand = hand;
-            player->discardPile = w.CreateUIObject("Pile", seatObject);
-            player->playPoint = area;
-            player->scoresText = scoreObject->AddComponent<engine::Text>();
-            player->nameText = nameText;
-            player->marksController = marks;
-            player->heartsContainer = scoreObject;
-            player->editNameButton = nameButton;
-            player->defaultName = seat == 0 ? "You" : name;
-            player->cardsOpen = seat == 0;
-            players[static_cast<std::size_t>(seat)] = player;
-        }
-
+        // The game's own table, on the layout under test, without pictures.
+        Table table = BuildTable(w, MintTableLayout(options_.layout), TableLook{});
+        players = table.players;
+        human = table.human;
         if (options_.withController) {
-            hearts = w.CreateObject("Hearts", canvasObject)->AddComponent<Hearts>();
-            hearts->deck = deck;
-            for (int seat = 0; seat < kSeatCount; ++seat) {
-                hearts->players[static_cast<std::size_t>(seat)] = players[static_cast<std::size_t>(seat)];
-            }
+            hearts = AddMatchController(w, table);
         }
+        engine::Object* canvasObject = table.canvasObject;
 
         MintPanelsInput input;
         input.canvas = canvasObject;
