@@ -531,6 +531,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         return out;
     }
     Builder b(world, input, LayoutScale(input));
+    out.scale = LayoutScale(input);
     out.hudHeight = b.U(160);
     // Over the middle of South's half of the table, clear of South's hand and label.
     out.passBandBottom = b.Tablet() ? 0.33f : 0.27f;

@@ -54,6 +54,7 @@ struct MintPanels {
     engine::Object* root = nullptr; // the root of every panel: a full-canvas child of the canvas
     engine::Object* hud = nullptr;  // the table buttons' strip (inside the safe area)
     float hudHeight = 0;            // height of one row of table buttons, margins included (canvas units)
+    float scale = 1;                // canvas units per design unit
     // The pass panel's band, as fractions of the safe area's height from its bottom edge.
     float passBandBottom = 0;
     float passBandTop = 0;

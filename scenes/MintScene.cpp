@@ -1,7 +1,7 @@
 #include "scenes/MintScene.h"
 
 #include "scenes/AutoplayDriver.h"
-#include "scenes/TableBuilder.h"
+>>>>>>> c6f7ff0 (Game screen: rate prompt with stars, prize wheel (painted wheel.png, stars and pointer in the ui atlas), share from the result saves the screenshot, puts its path on the clipboard, opens it and says where it is; the start-up services (retention, reminders with their texts, support mail) made with the scene)
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
 
@@ -121,7 +121,9 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         input.players = table.players;
         input.hearts = hearts;
         input.human = table.human;
-        uiManager = BuildMintPanels(world, input).uiManager;
+        const MintPanels panels = BuildMintPanels(world, input);
+        uiManager = panels.uiManager;
+        BuildMintStartupFeatures(world, input, panels, options.assetDir);
     } else {
         engine::Log::error("no user-interface art in " + options.assetDir.string() +
                            ": the game has no panels");

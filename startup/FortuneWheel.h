@@ -65,6 +65,8 @@ public:
 
 protected:
     void Start() override;
+    // A spin cut short by hiding the wheel ends there: the next spin starts from where it stopped.
+    void OnDisable() override { spinning = false; }
 
 private:
     engine::Task SpinTheWheel(double duration, float angle);

@@ -3,6 +3,7 @@
 #include "core/GameServices.h"
 #include "core/Round.h"
 #include "core/Trick.h"
+#include "engine/Desktop.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "persistence/GameplaySettingsManager.h"
@@ -255,8 +256,27 @@ void UIManager::ShareData(bool win) {
     const std::string title = win ? "I WIN this game." : "I lose this game.";
     const std::string text =
         (win ? "You can try to win too. " : "Maybe you can try to win. ") + storePageLink;
-    // The screenshot and the share sheet come with the sharing service; until then a share is logged.
-    engine::Log::info("Share requested: " + title + " " + text);
+    if (!captureScreenshot) {
+        engine::Log::info("Share requested: " + title + " " + text);
+        return;
+    }
+    // The desktop's share sheet: the picture's path on the clipboard and the picture in the desktop's
+    // viewer, with a notice saying where it is. The match does not wait.
+    StartTask(captureScreenshot([this, title, text](const std::string& path) {
+        engine::Log::info("Share path:" + path);
+        engine::Log::info("Share: " + title + " " + text);
+        engine::IDesktop& desktop = engine::Desktop::Current();
+        const bool copied = desktop.SetClipboardText(path);
+        desktop.OpenFile(path);
+        if (ShareNoticePanelUI* notice = shareNotice.Get()) {
+            // The folder and the file on lines of their own: a long path has no spaces to wrap at.
+            const std::size_t slash = path.find_last_of('/');
+            const std::string where =
+                slash == std::string::npos ? path : path.substr(0, slash + 1) + "\n" + path.substr(slash + 1);
+            notice->ShowMessage("Screenshot saved in\n" + where +
+                                (copied ? "\nIts path is on the clipboard." : ""));
+        }
+    }));
 }
 
 // --- passing -------------------------------------------------------------------------------------

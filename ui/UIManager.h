@@ -27,6 +27,7 @@
 #include "ui/ScoresPanelControllerUI.h"
 #include "ui/SelectThreeCardsPanelUI.h"
 #include "ui/SettingsPanelControllerUI.h"
+#include "ui/ShareNoticePanelUI.h"
 #include "ui/ShootTheMoonPanelControllerUI.h"
 #include "ui/WinLosePanelControllerUI.h"
 
@@ -53,6 +54,11 @@ public:
     engine::Ref<PlayerNamesInfoPanelControllerUI> playerNamesInfoPanelController;
     // Appended to the share text.
     std::string storePageLink = "https://hearts.example/app";
+    // Takes the screenshot of a share and calls back with the saved picture's path (the scene sets it
+    // to the start-up layer's ScreenshotMaker); without it a share is only logged.
+    std::function<engine::Task(std::function<void(const std::string&)>)> captureScreenshot;
+    // Says where a shared screenshot went (optional).
+    engine::Ref<ShareNoticePanelUI> shareNotice;
 
     // Bound in the scene to buttons of the game screen.
     void ShowScoresPanel();

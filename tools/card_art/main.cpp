@@ -3,7 +3,8 @@
 // Outputs: two sets of card fronts as sheets with atlases, cards.png + cards.json (classic red and
 // black) and cards_4color.png + cards_4color.json (green clubs, blue diamonds); back.png,
 // back_red.png; table.png, table_blue.png; ui.png + ui.json (badges, icons, nine-slice
-// backgrounds); and Previews/<design>.png, a small picture of each design for the pickers.
+// backgrounds, the rate prompt's stars and the prize wheel's pointer); wheel.png (the prize wheel); and
+// Previews/<design>.png, a small picture of each design for the pickers.
 // --preview also writes pictures for looking at the art (a contact sheet, close-ups) into DIR.
 //
 // The pictures are independent, so they are drawn on several threads; each thread owns what it
@@ -18,6 +19,7 @@
 #include "tools/card_art/PreviewPainter.h"
 #include "tools/card_art/TablePainter.h"
 #include "tools/card_art/UiPainter.h"
+#include "tools/card_art/WheelPainter.h"
 
 #include <array>
 #include <atomic>
@@ -195,7 +197,15 @@ int main(int argc, char** argv) {
             check(o.tableBlue.SavePng(opt.out + "/table_blue.png"));
         });
         jobs.emplace_back([&] {
+            check(cardart::WheelPainter(fonts)
+                      .Wheel(cardart::WheelPainter::GameLabels())
+                      .SavePng(opt.out + "/wheel.png"));
+        });
+        jobs.emplace_back([&] {
             cardart::UiPainter(fonts).AddAll(o.ui);
+            o.ui.Add("star_on", cardart::WheelPainter::Star(true));
+            o.ui.Add("star_off", cardart::WheelPainter::Star(false));
+            o.ui.Add("wheel_pointer", cardart::WheelPainter::Pointer());
             o.ui.Pack();
             check(o.ui.Write(opt.out + "/ui.png", opt.out + "/ui.json"));
         });

@@ -1,0 +1,208 @@
+// The rate prompt, the share of a result, the prize wheel and the reminders as a player meets them
+// on the game screen: built by the real scene, drawn offscreen, driven by taps through the event
+// system. With HEARTS_SHOTS=DIR the pictures of each panel are written there.
+
+#include "scenes/MintScene.h"
+
+#include "common/TempFolder.h"
+#include "core/Hearts.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/EventSystem.h"
+#include "engine/Json.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RecordingDesktop.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlImageDecoder.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "persistence/PersistenceServices.h"
+#include "persistence/Singleton.h"
+#include "persistence/SoundManager.h"
+#include "startup/LocalClock.h"
+#include "startup/LocalNotificationsClient.h"
+#include "startup/RateController.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace hearts;
+using testing::StartsWith;
+
+namespace {
+
+struct Scene {
+    fs::path folder =
+        fs::temp_directory_path() / ("hearts-startup-" + std::to_string(std::random_device{}()));
+    engine::ScopedDataFolder data{folder};
+    engine::ScopedScreen screen;
+    engine::ScopedPreferenceStore prefs;
+    engine::ScopedRecordingDesktop desktop;
+    engine::ScopedSdlImageDecoder decoder;
+    PersistenceServices persistence;
+    std::unique_ptr<ScopedGameServices> installed;
+    std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create({.offscreen = true});
+    engine::World world;
+    engine::EventSystem events{world};
+
+    explicit Scene(const engine::Screen& s) : screen(s) {
+        engine::Application::Reset();
+        SingletonBase::ResetStaticState();
+        installed = persistence.Install();
+        SoundManager::SetDefaultClipsFolder(fs::path(HEARTS_ASSET_DIR) / "sounds");
+        desktop->screenshotWriter = [this](const fs::path& file) { return platform->SaveScreenshot(file); };
+        MintSceneOptions options;
+        options.assetDir = HEARTS_ASSET_DIR;
+        RegisterMintScene(world.Scenes(), options);
+        world.Scenes().LoadSceneNow("Mint");
+        Frames(3);
+    }
+    ~Scene() {
+        world.Teardown();
+        installed.reset();
+        fs::remove_all(folder);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform->PollEvents(world);
+            world.Update(1.0 / 60.0);
+            platform->Render(world);
+            world.EndFrame();
+        }
+    }
+    engine::Object* Find(const std::string& path) {
+        engine::Object* o = world.FindObject("Canvas/Panels/" + path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    bool Tap(const std::string& path) {
+        engine::Object* o = Find(path);
+        const bool landed = o && events.Click(*o);
+        Frames(2);
+        return landed;
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("HEARTS_SHOTS")) {
+            platform->SaveScreenshot(
+                fs::path(dir) /
+                (name + (engine::Screen::current().isPortrait() ? "-phone" : "-tablet") + ".png"));
+        }
+    }
+};
+
+struct ScreenCase {
+    const char* name;
+    engine::Screen screen;
+};
+
+class OnEachScreen : public testing::TestWithParam<ScreenCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnEachScreen,
+                         testing::Values(ScreenCase{"Phone", engine::Screen::phonePreset()},
+                                         ScreenCase{"Tablet", engine::Screen::tabletPreset()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(OnEachScreen, RatePromptStarsNotNowAndRate) {
+    Scene s(GetParam().screen);
+    auto* rate = s.world.FindObjectOfType<RateController>(true);
+    ASSERT_NE(rate, nullptr);
+    rate->RequestRate();
+    s.Frames(3);
+    ASSERT_TRUE(s.Find("RatePanel")->ActiveSelf());
+    s.Shot("rate");
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/Star2"));
+    EXPECT_EQ(engine::PreferenceStore::active().GetInt("RatedStart"), 2);
+    s.Shot("rate-stars");
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/NotNowButton"));
+    EXPECT_FALSE(s.Find("RatePanel")->ActiveSelf());
+    EXPECT_FALSE(rate->IsAbleShowRateDialog()) << "silenced by Not now";
+
+    rate->ShowRateWindow();
+    s.Frames(3);
+    s.Tap("RatePanel/Safe/Window/RateButton"); // inactive until a star is pressed
+    EXPECT_TRUE(s.desktop->Of("url").empty());
+    EXPECT_TRUE(s.Find("RatePanel")->ActiveSelf());
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/Star3"));
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/RateButton"));
+    ASSERT_EQ(s.desktop->Of("url").size(), 1u);
+    EXPECT_THAT(s.desktop->Of("url")[0],
+                StartsWith("mailto:support@hearts.example?subject=Hearts: my rating&body="
+                           "Please%20Enter%20your%20message%20here%3A%0A%0A%0A%0A%0A---"));
+
+    rate->ShowRateWindow();
+    s.Frames(3);
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/Star5"));
+    EXPECT_TRUE(s.Tap("RatePanel/Safe/Window/RateButton"));
+    EXPECT_EQ(s.desktop->Of("url").back(), "https://hearts.example/app");
+    EXPECT_FALSE(rate->IsAbleShowRateDialog());
+}
+
+TEST_P(OnEachScreen, ShareFromTheResultSavesThePictureAndSaysWhere) {
+    Scene s(GetParam().screen);
+    auto data = std::make_shared<HeartsData>();
+    for (int seat = 0; seat < 4; ++seat) {
+        data->InitPlayerHistory(seat == 0 ? "You" : "West", static_cast<PlayerPosition>(seat));
+    }
+    Hearts::gameWinEvent.Invoke(data, [] {});
+    s.Frames(30);
+    ASSERT_TRUE(s.Tap("WinLosePanel/Safe/Window/ShareButton"));
+    s.Frames(2);
+    const auto shots = s.desktop->Of("screenshot");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_THAT(shots[0], testing::MatchesRegex(".*/[0-9a-f-]{36}\\.png"));
+    EXPECT_TRUE(fs::is_regular_file(shots[0]));
+    EXPECT_GT(fs::file_size(shots[0]), 10000u);
+    EXPECT_EQ(s.desktop->Of("clipboard"), shots);
+    EXPECT_EQ(s.desktop->Of("file"), shots);
+    s.Frames(20);
+    ASSERT_TRUE(s.Find("ShareNotice")->ActiveSelf());
+    s.Shot("share");
+    // A second share leaves a second picture.
+    ASSERT_TRUE(s.Tap("WinLosePanel/Safe/Window/ShareButton"));
+    s.Frames(2);
+    EXPECT_EQ(s.desktop->Of("screenshot").size(), 2u);
+}
+
+TEST_P(OnEachScreen, TheWheelSpinsAndAnnouncesThePrize) {
+    Scene s(GetParam().screen);
+    s.Find("WheelPanel")->SetActive(true);
+    s.Frames(2);
+    s.Shot("wheel");
+    ASSERT_TRUE(s.Tap("WheelPanel/Safe/Window/SpinButton"));
+    s.Frames(60);
+    s.Shot("wheel-spinning");
+    s.Frames(6 * 60);
+    auto* prize = s.Find("WheelPanel/Safe/Window/Prize")->GetComponent<engine::Text>();
+    EXPECT_THAT(prize->text, testing::MatchesRegex("You won .*!"));
+    s.Shot("wheel-prize");
+}
+
+TEST(StartupFeaturesSceneTest, AFocusLossWritesTwentyTwoRemindersAndAFocusGainClearsThem) {
+    Scene s(engine::Screen::phonePreset());
+    // The window's own events, as the desktop sends them.
+    auto focus = [&s](bool gained) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        s.Frames(1);
+    };
+    focus(false);
+    auto file = engine::Json::parse(test_support::ReadText(s.folder / "notifications.json"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ((*file)["notifications"].size(), 22u);
+    focus(true);
+    file = engine::Json::parse(test_support::ReadText(s.folder / "notifications.json"));
+    ASSERT_TRUE(file);
+    EXPECT_TRUE((*file)["notifications"].empty());
+}
+
+} // namespace
