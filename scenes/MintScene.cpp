@@ -1,7 +1,8 @@
 #include "scenes/MintScene.h"
 
 #include "scenes/AutoplayDriver.h"
->>>>>>> c6f7ff0 (Game screen: rate prompt with stars, prize wheel (painted wheel.png, stars and pointer in the ui atlas), share from the result saves the screenshot, puts its path on the clipboard, opens it and says where it is; the start-up services (retention, reminders with their texts, support mail) made with the scene)
+#include "scenes/MintStartupFeatures.h"
+#include "scenes/TableBuilder.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
 
