@@ -1,6 +1,8 @@
 #include "scenes/MintPanels.h"
 
+#include "scenes/MintStartupFeatures.h"
 #include "scenes/MintUiBuilder.h"
+#include "scenes/ShowcaseStripBuilder.h"
 
 #include "core/Hearts.h"
 #include "core/Human.h"
@@ -388,7 +390,7 @@ struct SettingsBuild {
 
 SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("SettingsPanel", root);
-    constexpr float kWindowHeight = 1580;
+    constexpr float kWindowHeight = 1660;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
@@ -422,14 +424,19 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
 
     y += 30;
-    auto nav = [&](const char* name, const char* text, std::function<void()> action) {
-        Object* button = b.Top(name, window, y, {700, kButtonHeight});
+    // Two buttons a row: `side` -1 on the left, 1 on the right (which ends the row).
+    auto nav = [&](const char* name, const char* text, float side, std::function<void()> action) {
+        Object* button = b.Top(name, window, y, {430, kButtonHeight}, side * 230);
         b.MakeButton(button, text, kSecondary)->onClick.Add(std::move(action));
-        y += kButtonHeight + 26;
+        if (side > 0) {
+            y += kButtonHeight + 26;
+        }
     };
-    nav("RulesButton", "Rules", [panel] { panel->ShowRulesPanel(true); });
-    nav("StatisticsButton", "Statistics", [panel] { panel->ShowStatisticsPanel(true); });
-    nav("NamesButton", "Player names", [panel] { panel->ShowPlayersNamesInfoPanel(true); });
+    nav("RulesButton", "Rules", -1, [panel] { panel->ShowRulesPanel(true); });
+    nav("StatisticsButton", "Statistics", 1, [panel] { panel->ShowStatisticsPanel(true); });
+    nav("NamesButton", "Player names", -1, [panel] { panel->ShowPlayersNamesInfoPanel(true); });
+    nav("ContactButton", "Contact us", 1, [] { ContactSupport(); });
+    BuildShowcaseStrip(b, b.Top("OtherGames", window, y, {900, 260}), {900, 260});
 
     Object* close = b.At("CloseButton", window, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
     b.MakeButton(close, "Close", kPrimary)->onClick.Add([manager] { manager->HideSettingsPanel(); });

@@ -57,6 +57,12 @@ ShareNoticePanelUI* BuildShareNotice(MintUiBuilder& b, Object* root) {
 
 } // namespace
 
+void ContactSupport() {
+    if (SupportManager* support = SupportManager::Instance()) {
+        support->SendMail("Contact Us");
+    }
+}
+
 void EnsureStartupServices(engine::World& world) {
     if (!RetentionController::Existing()) {
         world.CreateObject("Retention")->AddComponent<RetentionController>();

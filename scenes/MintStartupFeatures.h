@@ -20,6 +20,9 @@ struct MintStartupFeatures {
 MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPanelsInput& input,
                                              const MintPanels& panels, const std::filesystem::path& assetDir);
 
+// The settings' Contact us: the support mail with the subject "Contact Us".
+void ContactSupport();
+
 // Makes the services that live across scenes when they do not exist yet.
 void EnsureStartupServices(engine::World& world);
 

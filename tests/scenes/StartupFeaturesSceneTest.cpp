@@ -4,7 +4,9 @@
 
 #include "scenes/MintScene.h"
 
+#include "common/PngBase64.h"
 #include "common/TempFolder.h"
+#include "core/FileRemoteSettings.h"
 #include "core/Hearts.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
@@ -49,6 +51,8 @@ struct Scene {
     engine::ScopedSdlImageDecoder decoder;
     PersistenceServices persistence;
     std::unique_ptr<ScopedGameServices> installed;
+    FileRemoteSettings remote;
+    ScopedGameServices remoteInstalled{{.remoteSettings = &remote}};
     std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create({.offscreen = true});
     engine::World world;
     engine::EventSystem events{world};
@@ -183,6 +187,34 @@ TEST_P(OnEachScreen, TheWheelSpinsAndAnnouncesThePrize) {
     auto* prize = s.Find("WheelPanel/Safe/Window/Prize")->GetComponent<engine::Text>();
     EXPECT_THAT(prize->text, testing::MatchesRegex("You won .*!"));
     s.Shot("wheel-prize");
+}
+
+TEST_P(OnEachScreen, SettingsOfferContactUsAndTheOtherGamesFromTheRemoteList) {
+    Scene s(GetParam().screen);
+    std::string items;
+    const char* names[] = {"Spades Royale", "Gin Rummy", "Solitaire Classic", "Cribbage"};
+    const SDL_Color colours[] = {
+        {30, 90, 200, 255}, {200, 60, 40, 255}, {40, 160, 80, 255}, {230, 170, 20, 255}};
+    for (int i = 0; i < 4; ++i) {
+        items += std::string(i ? "," : "") + "{\"Name\":\"" + names[i] +
+                 "\",\"Priority\":" + std::to_string(i) + ",\"Link\":\"https://store.example/" +
+                 std::to_string(i) + "\",\"Image\":\"" + test_support::PngBase64(96, 96, colours[i]) + "\"}";
+    }
+    s.remote.Set("other_games_android", "{\"Items\":[" + items + "]}");
+    ASSERT_TRUE(s.Tap("SafeArea/TableButtons/SettingsButton"));
+    s.Frames(5);
+    s.Shot("settings");
+    const std::string strip = "SettingsPanel/Safe/Window/OtherGames/Strip";
+    auto* content = s.Find(strip + "/Content");
+    ASSERT_EQ(content->ChildCount(), 4);
+    ASSERT_TRUE(s.Tap(strip + "/Content/" + content->Child(0)->Name()));
+    EXPECT_EQ(s.desktop->Of("url"), std::vector<std::string>{"https://store.example/0"});
+
+    ASSERT_TRUE(s.Tap("SettingsPanel/Safe/Window/ContactButton"));
+    ASSERT_EQ(s.desktop->Of("url").size(), 2u);
+    EXPECT_THAT(
+        s.desktop->Of("url")[1],
+        StartsWith("mailto:support@hearts.example?subject=Contact Us&body=Please%20Enter%20your%20message"));
 }
 
 TEST(StartupFeaturesSceneTest, AFocusLossWritesTwentyTwoRemindersAndAFocusGainClearsThem) {

@@ -6,13 +6,13 @@
 
 #include "StartupTestEnv.h"
 
+#include "common/PngBase64.h"
+
 #include "engine/Base64.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/HorizontalLayoutGroup.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,18 +23,7 @@ using namespace hearts::other_games;
 
 namespace {
 
-// A real PNG of w x h, as the remote setting would carry it.
-std::string PngBase64(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
-    std::vector<char> buffer(1 << 20);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    const auto size = static_cast<std::size_t>(SDL_RWtell(rw));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return engine::Base64::Encode(std::string_view(buffer.data(), size));
-}
+using test_support::PngBase64;
 
 std::vector<std::string> Names(const std::vector<OtherGameData>& games) {
     std::vector<std::string> out;
