@@ -120,7 +120,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
 
 } // namespace
 
-Table BuildTable(World& world, const TableLayout& layout, const TableLook& look) {
+Table BuildTable(World& world, const TableLayout& layout, const TableLook& look, bool southIsHuman) {
     Table table;
     Object* canvasObject = world.CreateUIObject("Canvas");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -196,7 +196,7 @@ Table BuildTable(World& world, const TableLayout& layout, const TableLook& look)
         SeatLabel label = BuildSeatLabel(world, seatObject, layout, place, seat, look);
 
         Player* player = nullptr;
-        if (seat == 0) {
+        if (seat == 0 && southIsHuman) {
             table.human = seatObject->AddComponent<Human>();
             player = table.human;
         } else {

@@ -80,8 +80,9 @@ struct Table {
     Hearts* hearts = nullptr; // set by AddMatchController
 };
 
-// Builds the canvas, the felt, the deck and the seats.
-Table BuildTable(engine::World& world, const TableLayout& layout, const TableLook& look);
+// Builds the canvas, the felt, the deck and the seats (South a computer player too when asked).
+Table BuildTable(engine::World& world, const TableLayout& layout, const TableLook& look,
+                 bool southIsHuman = true);
 
 // The match controller over the table's deck and seats (it starts the match on its first frame).
 Hearts* AddMatchController(engine::World& world, Table& table);

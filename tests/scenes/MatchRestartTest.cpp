@@ -1,23 +1,18 @@
-// The save file with the real match controller: a headless table of four computer players is stopped
-// in the middle of a hand (a clean quit tears the world down, which writes the file) and started again.
+// The save file with the real match controller: the game's table with four computer players is
+// stopped in the middle of a hand (a clean quit tears the world down, which writes the file) and started
+// again.
 
-#include "PersistenceTestEnv.h"
+#include "persistence/PersistenceTestEnv.h"
 
 #include "common/MatchEventsStandIn.h"
-#include "core/Bot.h"
-#include "core/Deck.h"
-#include "core/Hand.h"
 #include "core/Hearts.h"
-#include "core/MarksPanelUIController.h"
-#include "core/PlayingCardAreaHandler.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SoundManager.h"
 #include "persistence/StatsManager.h"
+#include "scenes/MintScene.h"
+#include "scenes/TableBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +23,7 @@ namespace {
 using namespace hearts;
 using persistence_test::Env;
 
-// The objects of a game scene that matter here, built the way the scene builder does.
+// The game's table with four computer players, its services and the match events' stand-in.
 Hearts* BuildTable(engine::World& world) {
     engine::World::BuildScope scope(world);
     engine::Object* services = world.CreateObject("Services");
@@ -36,48 +31,12 @@ Hearts* BuildTable(engine::World& world) {
     services->AddComponent<GameplaySettingsManager>();
     services->AddComponent<SoundManager>();
 
-    engine::Object* root = world.CreateUIObject("Table");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->referenceResolution = {1080, 1920};
-    engine::Object* deckObject = world.CreateUIObject("Deck", root);
-    auto* deck = deckObject->AddComponent<Deck>();
-    for (int i = 0; i < kDeckSize; ++i) {
-        engine::Object* card = world.CreateUIObject("Card" + std::to_string(i), deckObject);
-        card->GetTransform().SetSize({150, 210});
-        world.CreateUIObject("Front", card)->AddComponent<engine::Image>();
-        world.CreateUIObject("Back", card)->AddComponent<engine::RawImage>();
-        card->AddComponent<Card>();
-    }
-    auto* hearts = world.CreateObject("Hearts", root)->AddComponent<Hearts>();
-    hearts->deck = deck;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const auto position = static_cast<PlayerPosition>(seat);
-        const std::string name(ToString(position));
-        engine::Object* seatObject = world.CreateUIObject(name, root);
-        engine::Object* handObject = world.CreateUIObject("Hand", seatObject);
-        handObject->GetTransform().SetSize({900, 220});
-        auto* hand = handObject->AddComponent<Hand>();
-        hand->canvasScaler = canvas;
-        engine::Object* point = world.CreateUIObject("PlayPoint", seatObject);
-        auto* area = point->AddComponent<PlayingCardAreaHandler>();
-        area->image = world.CreateUIObject("Highlight", point)->AddComponent<engine::Image>();
-        engine::Object* scoreObject = world.CreateUIObject("Score", seatObject);
-
-        auto* bot = seatObject->AddComponent<Bot>();
-        bot->position = position;
-        bot->hand = hand;
-        bot->discardPile = world.CreateUIObject("Pile", seatObject);
-        bot->playPoint = area;
-        bot->scoresText = scoreObject->AddComponent<engine::Text>();
-        bot->nameText = world.CreateUIObject("Name", seatObject)->AddComponent<engine::Text>();
-        bot->marksController =
-            world.CreateUIObject("Marks", seatObject)->AddComponent<MarksPanelUIController>();
-        bot->heartsContainer = scoreObject;
-        bot->defaultName = name + " AI";
-        hearts->players[static_cast<std::size_t>(seat)] = bot;
-    }
-    world.CreateObject("StandIn", root)->AddComponent<MatchEventsStandIn>();
-    return hearts;
+    TableLook look;
+    look.defaultNames = {"South AI", "West AI", "North AI", "East AI"};
+    Table table = hearts::BuildTable(world, MintTableLayout(MintLayout::Phone), look, /*southIsHuman=*/false);
+    AddMatchController(world, table);
+    world.CreateObject("StandIn", table.canvasObject)->AddComponent<MatchEventsStandIn>();
+    return table.hearts;
 }
 
 struct MatchRestartTest : ::testing::Test {
