@@ -10,6 +10,9 @@
 namespace engine {
 
 bool SdlDesktop::OpenURL(const std::string& url) {
+    // A mail link holds the whole diagnostic text: its start says enough.
+    Log::info("opening " + url.substr(0, 60) +
+              (url.size() > 60 ? "... (" + std::to_string(url.size()) + " bytes)" : ""));
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::warning(std::string("the desktop could not open a link: ") + SDL_GetError());
         return false;
