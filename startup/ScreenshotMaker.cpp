@@ -2,7 +2,6 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Desktop.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Uuid.h"
 
@@ -31,8 +30,7 @@ engine::Task ScreenshotMaker::CaptureScreenshot(Callback callback) {
     co_await engine::EndOfFrame();
     const std::string path = NewScreenshotPath();
     if (!engine::Desktop::Current().SaveScreenshot(path)) {
-        engine::Log::warning("the screenshot for sharing could not be saved; nothing is shared");
-        co_return;
+        co_return; // the desktop has said why; nothing is shared
     }
     if (callback) {
         callback(path);
