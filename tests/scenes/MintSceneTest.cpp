@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -115,6 +116,41 @@ struct MatchEndCounter {
     }
 };
 
+namespace {
+
+// The settings panel's switches, in the panel's order.
+constexpr std::array<const char*, 5> kSwitches{"JackOfDiamonds", "ShootTheMoon", "Sounds", "ConfirmCard",
+                                               "SlowAnimation"};
+
+// Opens the settings panel with a tap, taps every switch whose state differs from bit i of `on`, and
+// closes the panel again.
+void SwitchSettings(MintFixture& f, engine::EventSystem& events, unsigned on) {
+    ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/SettingsButton")));
+    for (int i = 0; i < 30; ++i) {
+        f.world.Frame(1.0 / 60.0);
+    }
+    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+        engine::Object* toggleObject = f.world.FindObject(
+            std::string("Canvas/Panels/SettingsPanel/Safe/Window/") + kSwitches[i] + "/Toggle");
+        ASSERT_NE(toggleObject, nullptr) << kSwitches[i];
+        auto* toggle = toggleObject->GetComponent<engine::Toggle>();
+        ASSERT_NE(toggle, nullptr) << kSwitches[i];
+        const bool wanted = ((on >> i) & 1u) != 0;
+        if (toggle->IsOn() != wanted) {
+            EXPECT_TRUE(events.Click(*toggleObject)) << kSwitches[i];
+        }
+        EXPECT_EQ(toggle->IsOn(), wanted) << kSwitches[i];
+    }
+    HeartsSettings& game = GameplaySettingsManager::Instance()->GetSettings().GameSettings();
+    EXPECT_EQ(game.JackOfDiamonds(), (on & 1u) != 0);
+    EXPECT_EQ(game.ShootTheMoon(), (on & 2u) != 0);
+    EXPECT_EQ(game.ConfirmCardSelection(), (on & 8u) != 0);
+    EXPECT_EQ(game.SlowCardAnimation(), (on & 16u) != 0);
+    ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/CloseButton")));
+}
+
+} // namespace
+
 // Every switch of the settings panel on, each switched by a tap as a player does it, on both layouts:
 // whole matches must still be played to their end.
 TEST(MintSceneTest, AutoplayFinishesMatchesWithEverySettingSwitchedOn) {
@@ -122,27 +158,7 @@ TEST(MintSceneTest, AutoplayFinishesMatchesWithEverySettingSwitchedOn) {
         MintFixture f(s, true);
         engine::EventSystem events(f.world);
         f.world.Frame(1.0 / 60.0);
-        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/SettingsButton")));
-        for (int i = 0; i < 30; ++i) {
-            f.world.Frame(1.0 / 60.0);
-        }
-        for (const char* row : {"JackOfDiamonds", "ShootTheMoon", "Sounds", "ConfirmCard", "SlowAnimation"}) {
-            engine::Object* toggleObject =
-                f.world.FindObject(std::string("Canvas/Panels/SettingsPanel/Safe/Window/") + row + "/Toggle");
-            ASSERT_NE(toggleObject, nullptr) << row;
-            auto* toggle = toggleObject->GetComponent<engine::Toggle>();
-            ASSERT_NE(toggle, nullptr) << row;
-            if (!toggle->IsOn()) {
-                EXPECT_TRUE(events.Click(*toggleObject)) << row;
-            }
-            EXPECT_TRUE(toggle->IsOn()) << row;
-        }
-        HeartsSettings& game = GameplaySettingsManager::Instance()->GetSettings().GameSettings();
-        EXPECT_TRUE(game.ConfirmCardSelection());
-        EXPECT_TRUE(game.JackOfDiamonds());
-        EXPECT_TRUE(game.ShootTheMoon());
-        EXPECT_TRUE(game.SlowCardAnimation());
-        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/CloseButton")));
+        SwitchSettings(f, events, 0x1F);
 
         MatchEndCounter ended;
         for (int frame = 0; frame < 60 * 60 * 120 && ended.results < 2; ++frame) {
@@ -151,6 +167,35 @@ TEST(MintSceneTest, AutoplayFinishesMatchesWithEverySettingSwitchedOn) {
         EXPECT_EQ(ended.results, 2) << "on " << s.width() << "x" << s.height();
     }
 }
+
+// Every combination of the switches: a whole match is played to its result.
+class EverySettingsCombination : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(EverySettingsCombination, AutoplayFinishesAMatch) {
+    MintFixture f(engine::Screen::phonePreset(), true);
+    engine::EventSystem events(f.world);
+    f.world.Frame(1.0 / 60.0);
+    SwitchSettings(f, events, GetParam());
+    MatchEndCounter ended;
+    for (int frame = 0; frame < 60 * 60 * 120 && ended.results < 1; ++frame) {
+        f.world.Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(ended.results, 1);
+}
+
+namespace {
+std::string SwitchesOn(const ::testing::TestParamInfo<unsigned>& info) {
+    std::string name;
+    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+        if ((info.param >> i) & 1u) {
+            name += kSwitches[i];
+        }
+    }
+    return name.empty() ? "NoneOn" : name;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Switches, EverySettingsCombination, ::testing::Range(0u, 32u), SwitchesOn);
 
 // A person watching sees every panel the autoplay answers: Continue is pressed only once the hand's
 // results have faded in completely and stayed for the reading pause.
