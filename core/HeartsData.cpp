@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/Hearts.h"
+#include "core/MatchRecordRules.h"
 #include "core/RecordReader.h"
 #include "core/rules/CardSet.h"
 #include "core/rules/Passing.h"
@@ -205,6 +206,9 @@ std::optional<HeartsData> HeartsData::FromJson(const nlohmann::json& object, std
                 return fail("has tricks played before the passing");
             }
         }
+    }
+    if (std::optional<std::string> violation = MatchRecordRules::Violation(d)) {
+        return fail(std::move(*violation));
     }
     return d;
 }

@@ -54,7 +54,8 @@ public:
     // PlayRound, GetWinner, Reset), a hand number from 1, exactly one history per seat with the same
     // number of hands each, as many hands as the hand number allows, and, for a hand in progress,
     // hands that fit its TricksLeft without a card twice (and the full deck before the first trick),
-    // a leader once tricks were played, and no passing still to come once tricks were played.
+    // a leader once tricks were played, and no passing still to come once tricks were played; and
+    // that its hands could have been played (MatchRecordRules).
     static std::optional<HeartsData> FromJson(const nlohmann::json& object, std::string& why);
 };
 

@@ -1,4 +1,5 @@
 #include "core/HeartsData.h"
+#include "core/Marks.h"
 #include "core/rules/Deal.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,16 @@ HeartsData FirstTrickRecord(int handNumber = 1) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         PlayerRoundsHistory h(std::string(ToString(static_cast<PlayerPosition>(seat))) + "_n",
                               static_cast<PlayerPosition>(seat));
+        // Earlier hands: North took every heart and the queen each time.
         for (int i = 1; i < handNumber; ++i) {
             auto done = std::make_shared<PlayerData>();
-            done->Score = i;
-            done->TotalScore = i * 2;
+            if (seat == 2) {
+                done->HeartsCollected = 13;
+                done->QueenOfSpadesCollected = true;
+                done->Marks = static_cast<int>(Marks::QUEEN_OF_SPADES);
+                done->Score = 26;
+                done->TotalScore = 26 * i;
+            }
             h.Rounds.push_back(done);
         }
         auto live = std::make_shared<PlayerData>();
@@ -39,16 +46,37 @@ json AsJson(const HeartsData& d) {
     return json::parse(d.ToJson().dump());
 }
 
-// Removes `count` cards from the end of every seat's live hand and sets TricksLeft to match.
+// Removes `count` cards from the end of every seat's live hand, as tricks that North took, and sets
+// TricksLeft to match.
 void PlayTricks(json& j, int count) {
+    json& north = j["PlayersRoundsStatsHistory"][2]["Rounds"].back();
     for (auto& h : j["PlayersRoundsStatsHistory"]) {
         auto& cards = h["Rounds"].back()["CardsData"];
         for (int i = 0; i < count; ++i) {
+            const CardData card(static_cast<Suits>(cards.back()["Suit"].get<int>()),
+                                static_cast<Ranks>(cards.back()["Rank"].get<int>()));
+            if (card.IsHearts()) {
+                north["HeartsCollected"] = north["HeartsCollected"].get<int>() + 1;
+                north["Score"] = north["Score"].get<int>() + 1;
+            } else if (card.IsQueenSpades()) {
+                north["QueenOfSpadesCollected"] = true;
+                north["Marks"] = 1;
+                north["Score"] = north["Score"].get<int>() + 13;
+            }
             cards.erase(cards.size() - 1);
         }
     }
     j["RoundData"]["TricksLeft"] = 13 - count;
     j["RoundData"]["PrevTrickWinner"] = 2;
+}
+
+// Totals the last hand on the one before, as the end of a hand does.
+void Total(json& j) {
+    for (auto& h : j["PlayersRoundsStatsHistory"]) {
+        json& rounds = h["Rounds"];
+        const int before = rounds.size() > 1 ? rounds[rounds.size() - 2]["TotalScore"].get<int>() : 0;
+        rounds.back()["TotalScore"] = before + rounds.back()["Score"].get<int>();
+    }
 }
 
 } // namespace
@@ -109,12 +137,7 @@ TEST(MatchRecordJson, AcceptsEveryMomentAMatchCanBeStoredIn) {
         {"mid hand", [](json& j) { PlayTricks(j, 4); }},
         {"hand without passing, mid hand",
          [](json& j) {
-             j["CurrendRoundIndex"] = 4;
-             for (auto& h : j["PlayersRoundsStatsHistory"]) {
-                 for (int i = 0; i < 3; ++i) {
-                     h["Rounds"].insert(h["Rounds"].begin(), json::object());
-                 }
-             }
+             j = AsJson(FirstTrickRecord(4));
              PlayTricks(j, 2);
              j["RoundData"]["IsCardsPassed"] = false;
          }},
@@ -123,12 +146,14 @@ TEST(MatchRecordJson, AcceptsEveryMomentAMatchCanBeStoredIn) {
         {"between hands",
          [](json& j) {
              PlayTricks(j, 13);
+             Total(j);
              j["CurrendRoundIndex"] = 2;
              j["CurrentState"] = 1;
          }},
         {"result shown",
          [](json& j) {
              PlayTricks(j, 13);
+             Total(j);
              j["CurrendRoundIndex"] = 2;
              j["CurrentState"] = 6;
          }},
@@ -203,6 +228,51 @@ TEST(MatchRecordJson, RejectsRecordsThatCannotBePlayedOn) {
         {"unknown marks", [&](json& j) { live(j, 0)["Marks"] = 8; }},
         {"a name that is not text", [&](json& j) { history(j, 0)["Name"] = 5; }},
         {"a huge name", [&](json& j) { history(j, 0)["Name"] = std::string(100000, 'x'); }},
+        {"a name longer than a name may be", [&](json& j) { history(j, 0)["Name"] = "ABCDEFGHIJ"; }},
+        {"an empty name", [&](json& j) { history(j, 0)["Name"] = ""; }},
+        // Hands that no play can produce; each is one field away from a real one.
+        {"a heart taken that is still held",
+         [&](json& j) {
+             live(j, 0)["HeartsCollected"] = 1;
+             live(j, 0)["Score"] = 1;
+         }},
+        {"the queen taken while still held",
+         [&](json& j) {
+             live(j, 1)["QueenOfSpadesCollected"] = true;
+             live(j, 1)["Marks"] = 1;
+             live(j, 1)["Score"] = 13;
+         }},
+        {"the queen taken twice",
+         [&](json& j) {
+             PlayTricks(j, 13);
+             live(j, 3)["QueenOfSpadesCollected"] = true;
+             live(j, 3)["Marks"] = 1;
+             live(j, 3)["Score"] = 13;
+         }},
+        {"more than 13 hearts in all",
+         [&](json& j) {
+             PlayTricks(j, 13);
+             live(j, 1)["HeartsCollected"] = 3;
+         }},
+        {"points without cards to show for them", [&](json& j) { live(j, 2)["Score"] = 5; }},
+        {"a badge without its card", [&](json& j) { live(j, 0)["Marks"] = 1; }},
+        {"a moon shot without the hearts",
+         [&](json& j) {
+             live(j, 0)["Marks"] = 4;
+             j["RoundData"]["IsShotTheMoon"] = true;
+         }},
+        {"a moon shot flag without a shooter", [](json& j) { j["RoundData"]["IsShotTheMoon"] = true; }},
+        {"a total that does not follow from the scores",
+         [](json& j) {
+             j = AsJson(FirstTrickRecord(3));
+             j["PlayersRoundsStatsHistory"][2]["Rounds"][1]["TotalScore"] = 51;
+         }},
+        {"cards still held after a hand",
+         [](json& j) {
+             j = AsJson(FirstTrickRecord(2));
+             j["PlayersRoundsStatsHistory"][0]["Rounds"][0]["CardsData"] =
+                 json::array({{{"Suit", 0}, {"Rank", 2}}});
+         }},
     };
     for (const Case& c : cases) {
         json j = AsJson(FirstTrickRecord());
