@@ -1,7 +1,8 @@
 #pragma once
 
 // The computer player's choices: the card to play and the three cards to pass. Fixed rules, no
-// look-ahead, no memory between tricks and no randomness. Hard plays and passes as Normal.
+// look-ahead, no memory between tricks and no randomness. The Hard level searches (HardPlayer); here,
+// for a seat that has no search, it plays and passes as Normal.
 
 #include "core/rules/CardSet.h"
 #include "core/rules/CardTypes.h"

@@ -107,10 +107,13 @@ HandResult HandSimulator::PlayCompleteDeal(const Hands& deal, int handNumber) co
             const auto s = static_cast<std::size_t>(seat);
             const CardData card =
                 chooses[s]
-                    ? ChooseUserPlay(policies_[s], PlayView{seat, t + 1, leader, hand, legal,
-                                                            std::span<const CardData>(
-                                                                onTable.data(), static_cast<std::size_t>(k)),
-                                                            heartsBroken, playedBefore})
+                    ? ChooseUserPlay(
+                          policies_[s],
+                          PlayView{
+                              seat, t + 1, leader, hand, legal,
+                              std::span<const CardData>(onTable.data(), static_cast<std::size_t>(k)),
+                              heartsBroken, playedBefore,
+                              std::span<const PlayRecord>(r.plays.data(), static_cast<std::size_t>(t * 4))})
                     : FixedRulePlayOf(levels[s], legal, firstTrick, trick);
             hand.Remove(card);
             const bool breaks = !heartsBroken & card.IsHearts();

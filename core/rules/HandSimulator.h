@@ -23,6 +23,12 @@
 
 namespace hearts {
 
+struct PlayRecord {
+    int seat = 0;
+    CardData card;
+    friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
+};
+
 // What a seat sees when it must play a card.
 struct PlayView {
     int seat = 0;
@@ -33,7 +39,8 @@ struct PlayView {
     std::span<const CardData> trick; // cards already played to this trick, led card first; valid
                                      // only during the call
     bool heartsBroken = false;
-    CardSet playedBefore; // cards of the tricks already finished in this hand
+    CardSet playedBefore;                // cards of the tricks already finished in this hand
+    std::span<const PlayRecord> history; // the plays of those tricks, in order
 };
 
 // What a seat sees when it must pass three cards.
@@ -50,12 +57,6 @@ struct SeatPolicy {
     DifficultyLevel level = DifficultyLevel::Normal; // bot level used where a chooser is empty
     PlayChooser play;
     PassChooser pass;
-};
-
-struct PlayRecord {
-    int seat = 0;
-    CardData card;
-    friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 struct HandResult {
