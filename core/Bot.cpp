@@ -1,7 +1,11 @@
 #include "core/Bot.h"
 
 #include "core/rules/BotPolicy.h"
+#include "core/rules/HardPlayer.h"
 #include "engine/Log.h"
+
+#include <chrono>
+#include <future>
 
 namespace hearts {
 
@@ -41,7 +45,11 @@ Card* Bot::FindBestPlayingCard(const std::vector<CardRef>& legal,
             trick.push_back(c->GetData());
         }
     }
-    const CardData choice = hearts::ChoosePlayCard(difficultLevel, hand->GetCardSet(), legalSet, trick);
+    CardData choice = hearts::ChoosePlayCard(difficultLevel, hand->GetCardSet(), legalSet, trick);
+    if (difficultLevel == DifficultyLevel::Hard) {
+        const CardData searched = HardPlayer().ChoosePlay(HardViewOf(trickCards));
+        choice = legalSet.Contains(searched) ? searched : choice;
+    }
     return FindIn(legal, choice);
 }
 
@@ -51,7 +59,10 @@ std::vector<CardRef> Bot::FindBestPassingCards() const {
     if (held.Size() < 3) {
         return out;
     }
-    for (const CardData& value : hearts::ChoosePassingCards(difficultLevel, held)) {
+    const std::array<CardData, 3> chosen = difficultLevel == DifficultyLevel::Hard
+                                               ? HardPlayer::ChoosePass(held)
+                                               : hearts::ChoosePassingCards(difficultLevel, held);
+    for (const CardData& value : chosen) {
         if (Card* c = FindIn(hand->Cards(), value)) {
             out.emplace_back(c);
         }
@@ -60,7 +71,24 @@ std::vector<CardRef> Bot::FindBestPassingCards() const {
 }
 
 engine::TaskOf<Card*> Bot::ChoosePlayCard(std::vector<CardRef> trickCards) {
-    Card* choice = FindBestPlayingCard(legalCards, trickCards);
+    Card* choice = nullptr;
+    if (difficultLevel == DifficultyLevel::Hard && legalCards.size() > 1) {
+        // The search takes milliseconds: it runs on a worker thread, on its own copy of the view, and
+        // the match waits for it frame by frame as it waits for any player.
+        std::future<CardData> answer = std::async(
+            std::launch::async, [view = HardViewOf(trickCards)] { return HardPlayer().ChoosePlay(view); });
+        engine::WaitAwaiter wait = engine::WaitUntil(
+            [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        co_await wait;
+        try {
+            choice = FindIn(legalCards, answer.get());
+        } catch (const std::exception& e) {
+            engine::Log::error(std::string("The Hard player's search failed: ") + e.what());
+        }
+    }
+    if (choice == nullptr) {
+        choice = FindBestPlayingCard(legalCards, trickCards);
+    }
     co_await engine::NextFrame();
     co_return choice;
 }

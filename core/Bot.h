@@ -1,5 +1,6 @@
 #pragma once
-// A computer seat: answers at once, by the fixed rules of its level, without motion of its own.
+// A computer seat, without motion of its own. Easy and Normal answer at once by the fixed rules of
+// their level; Hard searches (HardPlayer) on a worker thread while the match waits for it.
 
 #include "core/Player.h"
 #include "core/rules/CardTypes.h"

@@ -165,6 +165,19 @@ engine::Task Hearts::PlayRound_Enter() {
                 data->AddPlayerRound(p->Position(), p->GetData());
             }
         }
+        // The seats learn the hand's rules and the totals before it (the Hard player plays for the match).
+        MatchStanding standing;
+        standing.matchScore = settings.MatchScore();
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const PlayerRoundsHistory* h = data->GetPlayerHistory(static_cast<PlayerPosition>(seat));
+            const std::shared_ptr<PlayerData> before =
+                h && h->GetRoundsCount() >= 2 ? h->GetRoundStats(h->GetRoundsCount() - 2) : nullptr;
+            standing.totals[static_cast<std::size_t>(seat)] = before ? before->TotalScore : 0;
+        }
+        for (const auto& p : players) {
+            p->handRules = RuleOptions{roundSettings.JackOfDiamonds, roundSettings.ShootTheMoon};
+            p->standing = standing;
+        }
         // The round is kept alive by this frame as well, so it outlives its own frame task.
         std::shared_ptr<Round> round = currentRound;
         co_await round->PlayRound();

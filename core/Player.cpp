@@ -84,7 +84,32 @@ bool Player::HandContainsOnly(Suits s) const {
     return hand->ContainsOnly(s);
 }
 
+void Player::RememberPass(int receiver, const std::vector<CardRef>& cards) {
+    CardSet passed;
+    for (const CardRef& c : cards) {
+        if (c) {
+            passed.Add(c->GetData());
+        }
+    }
+    memory.Passed(data.get(), receiver, passed);
+}
+
+HardView Player::HardViewOf(const std::vector<CardRef>& trickCards) const {
+    std::vector<CardData> trick;
+    for (const CardRef& c : trickCards) {
+        if (c) {
+            trick.push_back(c->GetData());
+        }
+    }
+    HardView view =
+        memory.ViewOf(data.get(), Seat(), hand ? hand->GetCardSet() : CardSet(), trick, heartsBroken_);
+    view.rules = handRules;
+    view.standing = standing;
+    return view;
+}
+
 void Player::UpdateLegalCards(const std::vector<CardRef>& trickCards, bool isHeartsBroken) {
+    heartsBroken_ = isHeartsBroken;
     legalCards.clear();
     std::vector<CardData> trick;
     trick.reserve(trickCards.size());

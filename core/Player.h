@@ -10,7 +10,9 @@
 #include "core/MarksPanelUIController.h"
 #include "core/PlayerData.h"
 #include "core/PlayingCardAreaHandler.h"
+#include "core/SeatMemory.h"
 #include "core/rules/CardTypes.h"
+#include "core/rules/HardView.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -81,6 +83,17 @@ public:
     // The three cards to pass.
     virtual engine::TaskOf<std::vector<CardRef>> ChoosePassingCards(PassingCardsDirection direction) = 0;
 
+    // What this seat has seen of the hand, for the Hard player and the hint: the trick reports every
+    // card played, the round this seat's pass. The match sets the rules and the standing before
+    // every hand.
+    SeatMemory memory;
+    RuleOptions handRules;
+    MatchStanding standing;
+    void SeeCardPlayed(int seat, const CardData& card) { memory.Saw(data.get(), seat, card); }
+    void RememberPass(int receiver, const std::vector<CardRef>& cards);
+    // The seat's view of the play it is asked for (after UpdateLegalCards), as the Hard player sees it.
+    HardView HardViewOf(const std::vector<CardRef>& trickCards) const;
+
     bool HasCard(Ranks rank, Suits suit) const;
     bool HandContainsOnly(Suits s) const;
     // The legal-play rule: `trickCards` are the cards already played to this trick, led card first.
@@ -127,6 +140,7 @@ protected:
 
 private:
     void SizePlayPoint();
+    bool heartsBroken_ = false; // as the last UpdateLegalCards was told
     engine::Sequence MoveCardTween(Card& card, engine::Object& target, float duration);
     engine::Sequence punch_;
 };

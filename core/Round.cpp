@@ -150,6 +150,7 @@ engine::Task Round::PassCards(int currendRoundIndex) {
                 }
             }
         }
+        passer->RememberPass(receiver, received[static_cast<std::size_t>(receiver)]);
     }
     for (int r = 0; r < kSeatCount; ++r) {
         Player* receiver = seats[static_cast<std::size_t>(r)];

@@ -64,6 +64,12 @@ engine::Task Trick::PlayTrick() {
 
         player->RemoveCard(*chosen);
         SessionLogger::Log("PLAY:[" + chosen->GetData().ToString() + "]");
+        // Every seat sees the card played (the Hard player and the hint remember them).
+        for (const engine::Ref<Player>& watcher : players) {
+            if (Player* w = watcher.Get()) {
+                w->SeeCardPlayed(seat, chosen->GetData());
+            }
+        }
         GameServices::Sound().Play("card_play");
         co_await player->PlayCard(card);
 
