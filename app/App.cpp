@@ -184,6 +184,7 @@ int App::Run() {
         mint.assetDir = HEARTS_ASSET_DIR;
         mint.autoplay = options_.autoplay;
         mint.autoplayReadingPause = options_.headless ? 0.0f : 1.5f; // someone may be watching a window
+        mint.autoplayWithHint = options_.autoplayHint;
         RegisterMintScene(world.Scenes(), mint);
         RegisterWidgetsDemoScene(world.Scenes());
         Object* keeper = world.CreateObject("App");

@@ -48,7 +48,8 @@ std::string UsageText() {
            "                         tablet 2048x1536 at 264 dpi (landscape); default: the real display\n"
            "  --headless             no window and no audio device; the clock runs as fast as the game "
            "allows\n"
-           "  --autoplay             South is played by the computer through the same taps a person uses\n"
+           "  --autoplay [hard]      South is played by the computer through the same taps a person uses\n"
+           "                         (hard: it taps Hint and plays the cards it lights)\n"
            "  --matches N            quit after N finished matches\n"
            "  --frames N             quit after N frames\n"
            "  --seconds S            quit after S seconds of game time\n"
@@ -113,6 +114,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (auto f = flags.find(arg); f != flags.end() && !inlineValue) {
             f->second();
+            if (arg == "--autoplay" && i + 1 < args.size() && args[i + 1] == "hard") {
+                o.autoplayHint = true;
+                ++i;
+            }
             phone |= arg == "--phone";
             tablet |= arg == "--tablet";
             continue;

@@ -16,6 +16,7 @@ struct AppOptions {
     ScreenPreset preset = ScreenPreset::Display;
     bool headless = false;
     bool autoplay = false;
+    bool autoplayHint = false; // --autoplay hard: South plays what the Hint control lights
     std::int64_t matches = -1; // -1: no limit
     std::int64_t frames = -1;
     double seconds = -1;

@@ -86,7 +86,16 @@ void Card::SetEnable(bool value) {
         return;
     }
     _enabled = value;
+    _highlighted = false;
     frontImg->color = value ? enabledColor : disabledColor;
+}
+
+void Card::SetHighlight(bool value) {
+    if (!frontImg) {
+        return;
+    }
+    _highlighted = value;
+    frontImg->color = value ? highlightColor : (_enabled ? enabledColor : disabledColor);
 }
 
 void Card::OnPointerClick(const engine::PointerEvent&) {

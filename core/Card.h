@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::RawImage> backImg;
     engine::Color enabledColor = engine::Color::White();
     engine::Color disabledColor = engine::Color::Rgb(150, 150, 150);
+    engine::Color highlightColor = engine::Color::Rgb(255, 214, 90); // a hinted card
     float Width = 0;
     float Height = 0;
     engine::Transform* Rect = nullptr; // the card's own rectangle (its own transform, lives with it)
@@ -64,6 +65,9 @@ public:
     bool Enable() const { return _enabled; }
     // Without a face image nothing changes; otherwise stores the value and tints the face.
     void SetEnable(bool value);
+    // Lights the face (a hint) or gives it back the tint of its enabled state.
+    void SetHighlight(bool value);
+    bool IsHighlighted() const { return _highlighted; }
 
     void OnPointerClick(const engine::PointerEvent& e) override;
 
@@ -73,6 +77,7 @@ protected:
 private:
     void FindImages();
     bool _enabled = true;
+    bool _highlighted = false;
 };
 
 // Cards are held by weak handles wherever they are kept across frames.

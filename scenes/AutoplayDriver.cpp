@@ -14,6 +14,7 @@
 #include "engine/FadeAnimator.h"
 #include "engine/World.h"
 #include "ui/EndHandPanelControllerUI.h"
+#include "ui/HintControllerUI.h"
 #include "ui/SelectThreeCardsPanelUI.h"
 #include "ui/UIManager.h"
 #include "ui/WinLosePanelControllerUI.h"
@@ -142,8 +143,33 @@ bool AutoplayDriver::FullyShown(const engine::Object& object) {
     return true;
 }
 
+bool AutoplayDriver::HintTurn(bool passing) {
+    Human* h = human.Get();
+    HintControllerUI* lamp = hint.Get();
+    if (lamp->LitCards().empty()) {
+        return !lamp->IsSearching() && TapButton(lamp->hintButton);
+    }
+    if (!passing && !h->selectedCards.empty()) {
+        return h->playPoint && TapObject(h->playPoint->GetObject()); // the confirming tap
+    }
+    for (const CardRef& c : lamp->LitCards()) {
+        if (c && !h->IsSelected(*c) &&
+            h->selectedCards.size() < static_cast<std::size_t>(h->MaxSelectedCardsCount())) {
+            return TapCard(*c);
+        }
+    }
+    UIManager* ui = uiManager.Get();
+    if (passing && ui && ui->selectThreeCardsPanel) {
+        return TapButton(ui->selectThreeCardsPanel->passButton);
+    }
+    return false;
+}
+
 bool AutoplayDriver::PassTurn() {
     Human* h = human.Get();
+    if (hint) {
+        return HintTurn(true);
+    }
     const std::vector<CardRef>& handCards = h->hand->Cards();
     for (const CardData& choice : ChoosePassingCards(DifficultyLevel::Normal, SetOf(handCards))) {
         Card* card = FindCard(handCards, choice);
@@ -161,6 +187,9 @@ bool AutoplayDriver::PassTurn() {
 
 bool AutoplayDriver::PlayTurn() {
     Human* h = human.Get();
+    if (hint) {
+        return HintTurn(false);
+    }
     if (!h->selectedCards.empty()) {
         return h->playPoint && TapObject(h->playPoint->GetObject()); // the confirming tap
     }

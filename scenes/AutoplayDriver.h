@@ -5,6 +5,11 @@
 // result panel once the panel has faded in completely (and, in a window, after a short reading
 // pause). Every tap is a pointer press and release at a visible spot of the element, sent through
 // the event system exactly as a person's finger would be; a tap that something covers does not land.
+//
+// Which cards: the choice the computer player would make in South's place, so an autoplayed South
+// plays as well as a Normal computer player. With the Hint control set, it taps Hint instead and
+// plays (or passes) the cards that light up, so South plays as the Hard player. Taps are spaced a
+// little apart in game time, as a quick person's would be.
 
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -21,15 +26,17 @@ class Object;
 namespace hearts {
 
 class Card;
+class HintControllerUI;
 class Human;
 class UIManager;
 
 class AutoplayDriver : public engine::Component {
 public:
-    engine::Ref<Human> human;         // scene-set
-    engine::Ref<UIManager> uiManager; // scene-set; without it only cards and the play point are tapped
-    float tapInterval = 0.15f;        // game seconds between two taps
-    float readingPause = 0;           // game seconds a panel stays fully shown before it is pressed on
+    engine::Ref<Human> human;           // scene-set
+    engine::Ref<UIManager> uiManager;   // scene-set; without it only cards and the play point are tapped
+    float tapInterval = 0.15f;          // game seconds between two taps
+    float readingPause = 0;             // game seconds a panel stays fully shown before it is pressed on
+    engine::Ref<HintControllerUI> hint; // scene-set when South plays by the hint
 
     AutoplayDriver();
     ~AutoplayDriver() override;
@@ -49,6 +56,8 @@ private:
     bool TapObject(engine::Object& object);
     bool PlayTurn();
     bool PassTurn();
+    // Taps Hint, then the lit cards; false while the hint is still being worked out.
+    bool HintTurn(bool passing);
 
     std::unique_ptr<engine::EventSystem> ownEvents_; // headless runs have no window to make one
     double nextTap_ = 0;

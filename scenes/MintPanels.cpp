@@ -26,6 +26,7 @@
 #include "ui/ChangePlayerNameControllerUI.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
+#include "ui/HintControllerUI.h"
 #include "ui/PlayerNameChangeItemUI.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
 #include "ui/PlayerRoundStatsControllerUI.h"
@@ -489,7 +490,8 @@ Object* BuildQuitPanel(Builder& b, Object* root) {
     return o;
 }
 
-Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts) {
+Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts, Human* human,
+                 HintControllerUI*& hint) {
     Object* hud = b.Node("TableButtons", safeRoot);
     hud->GetTransform().SetAnchors({0, 1}, {1, 1});
     hud->GetTransform().SetPivot({0.5f, 1});
@@ -517,6 +519,15 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
             h->ReloadGame();
         }
     });
+    if (human) {
+        // Mirrors the restart control on the right: it lights the card (or the three) Hard would pick.
+        const Vec2 at = b.Tablet() ? Vec2{-restart.x, restart.y} : Vec2{-20, restart.y};
+        Object* o = b.At("HintButton", hud, {1, 1}, {at.x, -at.y}, {size, size});
+        o->GetTransform().SetPivot({1, 1});
+        hint = hud->AddComponent<HintControllerUI>();
+        hint->human = human;
+        hint->hintButton = b.MakeButton(o, "Hint", kSecondary, kSmallFont);
+    }
     return hud;
 }
 
@@ -552,7 +563,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     Object* managerObject = b.Node("UIManager", root);
     auto* manager = managerObject->AddComponent<UIManager>();
     out.uiManager = manager;
-    out.hud = BuildHud(b, safe, 160, manager, input.hearts);
+    out.hud = BuildHud(b, safe, 160, manager, input.hearts, input.human, out.hint);
 
     // Drawing order, back to front: the pass band and notices, then the modal panels, the rename
     // panel over the settings (it is opened from the names page), and the quit panel over everything.

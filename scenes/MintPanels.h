@@ -11,12 +11,12 @@
 // Layout: everything a panel shows sits inside the screen's safe area. The table buttons are round icon
 // buttons of `MintPanels::hudHeight` canvas units (margins included) at the top of the safe area:
 // settings in the top-left corner and scores in the top-right one; the restart control under the
-// settings button on phones, beside it on tablets. The middle of the top strip stays free for North's
-// hand. The pass panel sits in a band above South's hand (`passBandBottom`..`passBandTop`, fractions
-// of the safe area's height from its bottom edge) and lets taps through to the cards and the play
-// area everywhere except on its pass button. The notices sit above the trick, between North's label
-// and North's play point, and take no taps. The other panels are modal: a dimmed backdrop over the
-// whole canvas takes every tap while they are up.
+// settings button on phones, beside it on tablets, and the "Hint" control likewise on the right. The middle
+// of the top strip stays free for North's hand. The pass panel sits in a band above South's hand
+// (`passBandBottom`..`passBandTop`, fractions of the safe area's height from its bottom edge) and lets taps
+// through to the cards and the play area everywhere except on its pass button. The notices sit above the
+// trick, between North's label and North's play point, and take no taps. The other panels are modal: a dimmed
+// backdrop over the whole canvas takes every tap while they are up.
 //
 // Phone (portrait): sizes are for a canvas 1080 units wide (reference 1080 x 1920, match width); on
 // another reference they scale with its width. Tablet (landscape): sizes are for a canvas 1920 units
@@ -31,6 +31,7 @@ class World;
 
 namespace hearts {
 
+class HintControllerUI;
 class Hearts;
 class Human;
 class Player;
@@ -58,6 +59,7 @@ struct MintPanels {
     // The pass panel's band, as fractions of the safe area's height from its bottom edge.
     float passBandBottom = 0;
     float passBandTop = 0;
+    HintControllerUI* hint = nullptr; // the "Hint" control (with a human in the scene)
 };
 
 MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input);

@@ -3,6 +3,7 @@
 #include "scenes/AutoplayDriver.h"
 #include "scenes/MintStartupFeatures.h"
 #include "scenes/TableBuilder.h"
+#include "ui/HintControllerUI.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
 
@@ -113,6 +114,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     Hearts* hearts = AddMatchController(world, table);
 
     UIManager* uiManager = nullptr;
+    HintControllerUI* hint = nullptr;
     if (ui) {
         MintPanelsInput input;
         input.canvas = canvasObject;
@@ -125,6 +127,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         const MintPanels panels = BuildMintPanels(world, input);
         uiManager = panels.uiManager;
         BuildMintStartupFeatures(world, input, panels, options.assetDir);
+        hint = panels.hint;
     } else {
         engine::Log::error("no user-interface art in " + options.assetDir.string() +
                            ": the game has no panels");
@@ -134,6 +137,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         driver->human = table.human;
         driver->uiManager = uiManager;
         driver->readingPause = options.autoplayReadingPause;
+        driver->hint = options.autoplayWithHint ? hint : nullptr;
     }
     // The atlases stay alive with the scene through the sprites and the deck's front lookup.
 }

@@ -22,6 +22,7 @@ struct MintSceneOptions {
     std::filesystem::path assetDir; // the generated pictures and sounds
     bool autoplay = false;          // South is played by the AutoplayDriver
     float autoplayReadingPause = 0; // seconds the autoplay lets a panel be read before pressing on
+    bool autoplayWithHint = false;  // ... which plays what the Hint control lights
 };
 
 // Where the Mint design puts the table's seats and cards on phones and on tablets.

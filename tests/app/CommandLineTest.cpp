@@ -16,7 +16,14 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(r.options.difficulty, "hard");
     EXPECT_DOUBLE_EQ(r.options.seconds, 1.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_FALSE(r.options.autoplayHint);
     EXPECT_TRUE(ParseCommandLine({}).ok());
+    // South played by the Hint control; the word after --autoplay is taken only when it is "hard".
+    auto hint = ParseCommandLine({"--autoplay", "hard", "--headless"});
+    ASSERT_TRUE(hint.ok()) << hint.error;
+    EXPECT_TRUE(hint.options.autoplay);
+    EXPECT_TRUE(hint.options.autoplayHint);
+    EXPECT_TRUE(hint.options.headless);
 }
 
 TEST(CommandLineTest, BadCommandLinesGiveOneLine) {

@@ -1,5 +1,6 @@
 #include "scenes/MintScene.h"
 #include "core/Hearts.h"
+#include "core/Human.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -18,6 +19,7 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "ui/FadeInOutPanel.h"
+#include "ui/HintControllerUI.h"
 #include "ui/PlayerStatsControllerUI.h"
 #include "ui/UIManager.h"
 
@@ -46,7 +48,8 @@ struct MintFixture {
     engine::World world;
 
     // `names`: every seat's stored name, when not empty.
-    MintFixture(const engine::Screen& s, bool autoplay, float readingPause = 0, const std::string& names = "")
+    MintFixture(const engine::Screen& s, bool autoplay, float readingPause = 0, const std::string& names = "",
+                bool byHint = false)
         : screen(s) {
         for (const char* seat : {"South", "West", "North", "East"}) {
             if (!names.empty()) {
@@ -61,6 +64,7 @@ struct MintFixture {
         options.assetDir = HEARTS_ASSET_DIR;
         options.autoplay = autoplay;
         options.autoplayReadingPause = readingPause;
+        options.autoplayWithHint = byHint;
         RegisterMintScene(world.Scenes(), options);
         world.Scenes().LoadSceneNow("Mint");
     }
@@ -395,5 +399,54 @@ TEST(MintSceneTest, TheRulesScrollToTheirLastLine) {
         EXPECT_GT(drawn, 0);
         EXPECT_LE(drawn, box.h) << "the text runs past its scrolling area on " << s.width() << "x"
                                 << s.height();
+    }
+}
+
+// South played by the Hint control on both layouts: the autoplay taps Hint through the event system
+// and then the cards it lights. Every light is what the player may do: three of South's cards while
+// passing, one legal card while playing, shown lit on the screen, and nothing selected for them.
+TEST(MintSceneTest, HintLightsALegalCardOrThreeToPassOnBothLayouts) {
+    for (const engine::Screen& s : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        MintFixture f(s, true, 0, "", true);
+        f.world.Frame(1.0 / 60.0);
+        Human* south = f.world.FindObjectOfType<Human>();
+        HintControllerUI* hint = f.world.FindObjectOfType<HintControllerUI>();
+        ASSERT_NE(south, nullptr);
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/HintButton"), nullptr);
+        int passHints = 0;
+        int playHints = 0;
+        std::size_t litBefore = 0;
+        for (int frame = 0; frame < 60 * 60 * 5 && (passHints < 1 || playHints < 13); ++frame) {
+            f.world.Frame(1.0 / 60.0);
+            const std::vector<CardRef>& lit = hint->LitCards();
+            // The frame the hint appears (a decision that ended within the same frame aside): nothing
+            // is chosen for the player.
+            if (!lit.empty() && litBefore == 0 && (south->IsChoosingPass() || south->IsChoosingPlay())) {
+                EXPECT_TRUE(south->selectedCards.empty());
+                for (const CardRef& c : lit) {
+                    ASSERT_TRUE(c);
+                    EXPECT_TRUE(c->IsHighlighted());
+                    EXPECT_EQ(c->frontImg->color, c->highlightColor);
+                    EXPECT_GE(south->hand->IndexOf(*c), 0);
+                }
+                if (south->IsChoosingPass()) {
+                    ++passHints;
+                    CardSet distinct;
+                    for (const CardRef& c : lit) {
+                        distinct.Add(c->GetData());
+                    }
+                    EXPECT_EQ(distinct.Size(), 3);
+                    EXPECT_EQ(lit.size(), 3u);
+                } else {
+                    ++playHints;
+                    EXPECT_EQ(lit.size(), 1u);
+                    EXPECT_TRUE(south->IsLegal(*lit[0])) << lit[0]->ToString();
+                }
+            }
+            litBefore = lit.size();
+        }
+        EXPECT_GE(passHints, 1);
+        EXPECT_GE(playHints, 13);
     }
 }
