@@ -14,8 +14,10 @@ using other_games::OtherGamesLoaderView;
 
 OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 size, Color captionColor) {
     constexpr float kCaption = 56, kItemWidth = 230, kArrow = 64;
-    b.Label(b.Top("Caption", area, 0, {size.x, kCaption}), "More games", kSmallFont, captionColor,
-            TextAnchor::MiddleCenter, true);
+    // The caption shows only when there are games to show.
+    Object* caption = b.Top("Caption", area, 0, {size.x, kCaption});
+    b.Label(caption, "More games", kSmallFont, captionColor, TextAnchor::MiddleCenter, true);
+    caption->SetActive(false);
     const float rowHeight = size.y - kCaption - 6;
     Object* viewport = b.Top("Strip", area, kCaption + 6, {size.x - 2 * kArrow, rowHeight});
     b.Img(viewport, "", Color::Clear(), true); // takes the drags
@@ -44,6 +46,7 @@ OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 si
     b.Icon(left, "arrow_left", kMuted);
     Object* right = b.At("MoreRight", area, {1, 0}, {0, 0}, {kArrow, rowHeight});
     b.Icon(right, "arrow_right", kMuted);
+    view->onItemsBuilt.Add(view, [caption](std::size_t count) { caption->SetActive(count > 0); });
     view->leftIndicator = left;
     view->rightIndicator = right;
 

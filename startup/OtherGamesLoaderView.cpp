@@ -67,6 +67,7 @@ void OtherGamesLoaderView::OnLoaded() {
     SetShown(loader, false);
     engine::Object* container = itemsContainer.Get();
     if (!container || !gameItemPrefab) {
+        onItemsBuilt.Invoke(0);
         return;
     }
     for (OtherGameData& game : gamesLoader->Games) {
@@ -89,6 +90,7 @@ void OtherGamesLoaderView::OnLoaded() {
         });
         gameItems.push_back(&item->GetObject());
     }
+    onItemsBuilt.Invoke(gameItems.size());
     // The strip starts at its first entry.
     engine::LayoutGroup::ForceRebuildLayoutImmediate(*container);
     engine::ScrollRect* scroll = scrollRect.Get();

@@ -12,6 +12,7 @@
 // given parent and returns its view.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::Object> rightIndicator;
 
     const std::vector<engine::Ref<engine::Object>>& Items() const { return gameItems; }
+    // Raised once the list has been loaded, with the number of entries shown (0 when there is none).
+    engine::Event<std::size_t> onItemsBuilt;
     // Whether a link may be handed to the desktop.
     static bool IsOpenableLink(const std::string& link);
 

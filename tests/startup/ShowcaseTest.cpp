@@ -175,8 +175,11 @@ TEST(ShowcaseTest, TheStripShowsTheRemoteEntriesAndATapOpensAWebLink) {
             "{\"Name\":\"No "
             "Link\",\"Priority\":3},{\"Name\":\"Solitaire\",\"Priority\":4,\"Link\":\"https://s\"}]}");
     Strip strip(env);
+    std::vector<std::size_t> built;
+    strip.view->onItemsBuilt.Add([&](std::size_t n) { built.push_back(n); });
     env.Frame();
     ASSERT_EQ(strip.view->Items().size(), 4u);
+    EXPECT_EQ(built, std::vector<std::size_t>{4});
     auto item = [&](std::size_t i) { return strip.view->Items()[i]->GetComponent<OtherGameItemView>(); };
     EXPECT_EQ(item(0)->name->text, "Spades");
     EXPECT_EQ(item(1)->name->text, "Gin Rummy");
