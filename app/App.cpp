@@ -2,7 +2,6 @@
 
 #include "app/DataFolderClaim.h"
 #include "app/MatchReporter.h"
-#include "core/FileRemoteSettings.h"
 #include "core/SessionLogger.h"
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
@@ -20,12 +19,15 @@
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
+#include "persistence/GlobalSettingsManager.h"
 #include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
+#include "scenes/SplashScene.h"
 #include "scenes/WidgetsDemo.h"
+#include "startup/LocalServiceClients.h"
 
 #include <chrono>
 #include <cstdio>
@@ -138,13 +140,20 @@ int App::Run() {
                                                : options_.difficulty == "hard" ? DifficultyLevel::Hard
                                                                                : DifficultyLevel::Normal);
     }
-    FileRemoteSettings remote(options_.remoteConfig.empty() ? DataFolder::file("remote-config.json")
-                                                            : std::filesystem::path(options_.remoteConfig));
+    if (!options_.design.empty()) {
+        GlobalSettingsManager::SetGameDesign(options_.design == "old" ? GameDesign::Old : GameDesign::Mint);
+    }
+    auto fileOr = [](const std::string& option, const char* name) {
+        return option.empty() ? DataFolder::file(name) : std::filesystem::path(option);
+    };
+    LocalServiceClients clients({DataFolder::file("events.jsonl"),
+                                 fileOr(options_.remoteConfig, "remote-config.json"),
+                                 fileOr(options_.attribution, "attribution.json")});
+    auto installedClients = clients.Install();
     SingletonBase::ResetStaticState();
     PersistenceServices persistence;
     auto installed = persistence.Install();
     SoundManager::SetDefaultClipsFolder(std::filesystem::path(HEARTS_ASSET_DIR) / "sounds");
-    ScopedGameServices remoteInstalled({.remoteSettings = &remote});
     MatchReporter reporter(options_.headless ? stdout : nullptr);
 
     std::unique_ptr<Platform> platform;
@@ -186,13 +195,17 @@ int App::Run() {
         mint.autoplayReadingPause = options_.headless ? 0.0f : 1.5f; // someone may be watching a window
         mint.autoplayWithHint = options_.autoplayHint;
         RegisterMintScene(world.Scenes(), mint);
+        SplashSceneOptions splash;
+        splash.assetDir = HEARTS_ASSET_DIR;
+        RegisterSplashScene(world.Scenes(), splash);
         RegisterWidgetsDemoScene(world.Scenes());
         Object* keeper = world.CreateObject("App");
         world.DontDestroyOnLoad(keeper);
         keeper->AddComponent<PrefsFlusher>();
         keeper->AddComponent<LaunchCounter>(); // counts this launch on the first frame, once per process
 
-        std::string first = options_.scene.empty() ? "Mint" : options_.scene;
+        std::string first =
+            options_.scene.empty() ? GlobalSettingsManager::SceneName(GameDesign::None) : options_.scene;
         if (!world.Scenes().Has(first)) {
             Log::error("no scene named " + first);
             return 1;
@@ -215,6 +228,7 @@ int App::Run() {
         world.Teardown();
     }
     installed.reset();
+    installedClients.reset();
     if (!finish()) {
         status = 1;
     }

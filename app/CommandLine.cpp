@@ -60,6 +60,7 @@ std::string UsageText() {
            "  --attribution FILE     install attribution data (a JSON object) for the first launch\n"
            "  --session-log FILE     write the session log to FILE when quitting\n"
            "  --scene NAME           start in another scene (for example: widgets)\n"
+           "  --design mint|old      store the screen design before start-up\n"
            "  --help, --version\n";
 }
 
@@ -91,6 +92,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--attribution", [&](const std::string& v) { return !(o.attribution = v).empty(); }},
         {"--session-log", [&](const std::string& v) { return !(o.sessionLog = v).empty(); }},
         {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
+        {"--design",
+         [&](const std::string& v) {
+             o.design = v;
+             return v == "mint" || v == "old";
+         }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--phone", [&] { o.preset = ScreenPreset::Phone; }},

@@ -26,7 +26,8 @@ struct AppOptions {
     std::string remoteConfig;
     std::string attribution;
     std::string sessionLog;
-    std::string scene; // empty: the game
+    std::string scene;  // empty: the game
+    std::string design; // "mint", "old" or empty
     bool help = false;
     bool version = false;
 };

@@ -14,6 +14,7 @@ FileRemoteSettings::FileRemoteSettings(std::filesystem::path path) : path_(std::
 
 bool FileRemoteSettings::Reload() {
     values_.clear();
+    loaded_ = false;
     if (path_.empty()) {
         return false;
     }
@@ -37,6 +38,7 @@ bool FileRemoteSettings::Reload() {
             values_[key] = engine::Json::dump(value);
         }
     }
+    loaded_ = true;
     return true;
 }
 

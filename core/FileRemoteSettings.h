@@ -28,12 +28,16 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::size_t Count() const { return values_.size(); }
+    // True when the last read found a JSON object.
+    bool Loaded() const { return loaded_; }
+    const std::map<std::string, std::string, std::less<>>& Values() const { return values_; }
 
     // A remote settings file is small; bigger ones are not read.
     static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 private:
     std::filesystem::path path_;
+    bool loaded_ = false;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

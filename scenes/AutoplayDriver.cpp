@@ -206,6 +206,15 @@ bool AutoplayDriver::PlayTurn() {
 }
 
 void AutoplayDriver::Update() {
+    const double real = GetWorld().GetClock().RealTime();
+    if (real >= nextDismiss_) {
+        for (const auto& button : dismissButtons) {
+            if (TapButton(button)) {
+                nextDismiss_ = real + tapInterval;
+                return;
+            }
+        }
+    }
     const double now = GetWorld().GetClock().Time();
     if (now < nextTap_) {
         return;

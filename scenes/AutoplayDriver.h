@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -37,6 +38,9 @@ public:
     float tapInterval = 0.15f;          // game seconds between two taps
     float readingPause = 0;             // game seconds a panel stays fully shown before it is pressed on
     engine::Ref<HintControllerUI> hint; // scene-set when South plays by the hint
+    // Buttons that dismiss a panel holding the game (the start panel stops the game clock): tapped
+    // whenever one is up, on real time.
+    std::vector<engine::Ref<engine::Button>> dismissButtons;
 
     AutoplayDriver();
     ~AutoplayDriver() override;
@@ -63,6 +67,7 @@ private:
     double nextTap_ = 0;
     engine::Ref<engine::Button> shownButton_; // the panel button waiting for its tap, fully shown since
     double shownAt_ = 0;
+    double nextDismiss_ = 0;
 };
 
 } // namespace hearts

@@ -2,6 +2,7 @@
 
 #include "scenes/AutoplayDriver.h"
 #include "scenes/MintStartupFeatures.h"
+#include "scenes/StartPanel.h"
 #include "scenes/TableBuilder.h"
 #include "ui/HintControllerUI.h"
 #include "ui/SafeAreaPanel.h"
@@ -132,12 +133,16 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         engine::Log::error("no user-interface art in " + options.assetDir.string() +
                            ": the game has no panels");
     }
+    StartPanelLook startLook;
+    startLook.atlas = ui;
+    const GameStart start = BuildGameStart(world, canvasObject, services, startLook);
     if (options.autoplay) {
         auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();
         driver->human = table.human;
         driver->uiManager = uiManager;
         driver->readingPause = options.autoplayReadingPause;
         driver->hint = options.autoplayWithHint ? hint : nullptr;
+        driver->dismissButtons = {start.startPanel.phoneOk, start.startPanel.tabletOk};
     }
     // The atlases stay alive with the scene through the sprites and the deck's front lookup.
 }

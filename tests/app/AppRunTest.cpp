@@ -121,3 +121,21 @@ TEST(AppRunTest, EveryLaunchIsCountedInThePreferences) {
         EXPECT_EQ(stored.GetInt("launch_count", 0), launch);
     }
 }
+
+TEST(AppRunTest, AnEmptyDataFolderOpensMintThroughTheStartUpScene) {
+    TempDir dir;
+    hearts::AppOptions o;
+    o.dataDir = dir.path().string();
+    o.headless = true;
+    o.autoplay = true;
+    o.frames = 120;
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    const std::string log = test_support::ReadText(dir / "debug.log");
+    const auto splash = log.find("scene Splash loaded");
+    const auto mint = log.find("scene Mint loaded");
+    ASSERT_NE(splash, std::string::npos) << log;
+    ASSERT_NE(mint, std::string::npos) << log;
+    EXPECT_LT(splash, mint);
+    EXPECT_NE(test_support::ReadText(dir / "events.jsonl").find("\"event\":\"game_started_Organic_Mint\""),
+              std::string::npos);
+}

@@ -6,7 +6,8 @@ using hearts::ParseCommandLine;
 
 TEST(CommandLineTest, GoodCommandLines) {
     auto r = ParseCommandLine({"--headless", "--autoplay", "--matches", "3", "--seed=42", "--tablet",
-                               "--difficulty", "hard", "--seconds", "1.5", "--data-dir", "/tmp/x"});
+                               "--difficulty", "hard", "--seconds", "1.5", "--data-dir", "/tmp/x", "--design",
+                               "old"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.autoplay);
@@ -17,6 +18,7 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_DOUBLE_EQ(r.options.seconds, 1.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_FALSE(r.options.autoplayHint);
+    EXPECT_EQ(r.options.design, "old");
     EXPECT_TRUE(ParseCommandLine({}).ok());
     // South played by the Hint control; the word after --autoplay is taken only when it is "hard".
     auto hint = ParseCommandLine({"--autoplay", "hard", "--headless"});
@@ -28,19 +30,10 @@ TEST(CommandLineTest, GoodCommandLines) {
 
 TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},
-        {"--matches"},
-        {"--matches", "0"},
-        {"--matches", "-1"},
-        {"--frames", "ten"},
-        {"--seconds", "nan"},
-        {"--seconds", "-2"},
-        {"--seed", "1x"},
-        {"--difficulty", "x"},
-        {"--phone", "--tablet"},
-        {"--headless=yes"},
-        {"--data-dir", ""},
-        {"stray"},
+        {"--bogus"},           {"--matches"},        {"--matches", "0"},  {"--matches", "-1"},
+        {"--frames", "ten"},   {"--seconds", "nan"}, {"--seconds", "-2"}, {"--seed", "1x"},
+        {"--difficulty", "x"}, {"--design", "Old"},  {"--design", ""},    {"--phone", "--tablet"},
+        {"--headless=yes"},    {"--data-dir", ""},   {"stray"},
     };
     for (const auto& args : cases) {
         auto r = ParseCommandLine(args);

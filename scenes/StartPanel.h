@@ -1,0 +1,58 @@
+#pragma once
+// The start panel of a game scene (what the game is, and OK), in a phone and a tablet layout, with
+// the component that shows it when the game manager asks. Built over every other panel, inside the
+// safe area, with a dimmed backdrop that takes every tap while it is up.
+
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Object;
+class World;
+} // namespace engine
+
+namespace hearts {
+
+class DummyPanelController;
+class SpriteAtlas;
+
+// How the panel looks in one design.
+struct StartPanelLook {
+    const SpriteAtlas* atlas = nullptr; // "panel" (window), "button", "hearts"
+    engine::Color window = engine::Color::White();
+    engine::Color title = engine::Color::Rgb(33, 36, 43);
+    engine::Color text = engine::Color::Rgb(96, 102, 114);
+    engine::Color button = engine::Color::Rgb(46, 140, 86);
+    engine::Color buttonText = engine::Color::White();
+    engine::Color backdrop = engine::Color::Rgb(0, 0, 0, 150);
+    float scale = 1; // design units per canvas unit
+};
+
+struct StartPanel {
+    DummyPanelController* controller = nullptr;
+    engine::Button* phoneOk = nullptr;
+    engine::Button* tabletOk = nullptr;
+};
+
+// `root` is a full-canvas object drawn over the game screen.
+StartPanel BuildStartPanel(engine::World& world, engine::Object* root, const StartPanelLook& look);
+
+} // namespace hearts
+
+namespace hearts {
+
+class GameManager;
+
+struct GameStart {
+    GameManager* gameManager = nullptr;
+    StartPanel startPanel;
+};
+
+// The start-up side of a game scene: the game manager (on `services`, the scene's services object),
+// the start panel over everything drawn so far on `canvas`, and the component that shows it.
+GameStart BuildGameStart(engine::World& world, engine::Object* canvas, engine::Object* services,
+                         const StartPanelLook& look);
+
+} // namespace hearts

@@ -1,0 +1,122 @@
+// The game scene's start as a player sees it: the start panel with the clock held until OK, the rate
+// request on the second launch, the card-back style of the first launch.
+#include "GameSceneFixture.h"
+
+#include "core/Hand.h"
+#include "core/Human.h"
+#include "engine/DrawList.h"
+#include "startup/GameManager.h"
+#include "startup/ServiceClients.h"
+
+#include <gtest/gtest.h>
+
+using namespace hearts;
+using hearts::scenetest::GameSceneFixture;
+
+namespace {
+
+// Remote settings only: what the start reads.
+struct RemoteOnly : IAnalyticsClient {
+    std::map<std::string, std::string, std::less<>> values;
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override {
+        done(DependencyStatus::Available);
+    }
+    void EnableAnalyticsCollection() override {}
+    std::shared_ptr<AsyncOperation> FetchRemoteConfig(double) override { return nullptr; }
+    std::shared_ptr<AsyncOperation> ActivateRemoteConfig() override { return nullptr; }
+    std::string GetRemoteConfigValue(std::string_view key) override {
+        auto it = values.find(key);
+        return it == values.end() ? std::string() : it->second;
+    }
+    void LogEvent(std::string_view, const AnalyticsParams&) override {}
+};
+
+struct LaunchCase {
+    const char* name;
+    int launch;
+    bool panel;
+    int rateRequests;
+    int cardBack; // -1: no card-back style applied
+    const char* colorStyle;
+};
+
+class GameStart : public ::testing::TestWithParam<LaunchCase> {};
+
+const char* kStartPanel = "Canvas/StartUp/StartPanel";
+
+} // namespace
+
+TEST_P(GameStart, ShowsTheStartPanelWithTheClockHeldOrAsksForARating) {
+    const LaunchCase& c = GetParam();
+    for (const engine::Screen& screen : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        RemoteOnly remote;
+        remote.values["color_style"] = c.colorStyle;
+        IAnalyticsClient* before = ServiceClients::SetAnalytics(&remote);
+        GameSceneFixture f(screen, false, "Mint", c.launch);
+        int rate = 0;
+        auto rateId = GameManager::onRequestRate.Add([&] { ++rate; });
+        int cardBack = -1;
+        ASSERT_NE(GameManager::Existing(), nullptr);
+        GameManager::Existing()->selectCardBack = [&](int style) { cardBack = style; };
+        f.Frames(30);
+        engine::Object* panel = f.world.FindObject(kStartPanel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->ActiveInHierarchy(), c.panel);
+        EXPECT_EQ(rate, c.rateRequests);
+        EXPECT_EQ(cardBack, c.cardBack);
+        Human* south = f.world.FindObjectOfType<Human>();
+        ASSERT_NE(south, nullptr);
+        if (c.panel) {
+            EXPECT_EQ(f.world.GetClock().Rate(), 0);
+            const double held = f.world.GetClock().Time();
+            f.Frames(30);
+            EXPECT_EQ(f.world.GetClock().Time(), held) << "the game clock is held until OK";
+            const bool tablet = !screen.isPortrait();
+            const std::string shown =
+                std::string(kStartPanel) + "/Safe/" + (tablet ? "TabletLayout" : "PhoneLayout");
+            const std::string hidden =
+                std::string(kStartPanel) + "/Safe/" + (tablet ? "PhoneLayout" : "TabletLayout");
+            EXPECT_TRUE(f.world.FindObject(shown)->ActiveInHierarchy());
+            EXPECT_FALSE(f.world.FindObject(hidden)->ActiveInHierarchy());
+            // Taps on the table do not reach through the panel.
+            EXPECT_FALSE(f.Tap("Canvas/Panels/SafeArea/TableButtons/SettingsButton"));
+            ASSERT_TRUE(f.Tap(shown + "/OkButton"));
+            EXPECT_FALSE(panel->ActiveInHierarchy());
+        }
+        EXPECT_EQ(f.world.GetClock().Rate(), 1);
+        f.world.Advance(6);
+        EXPECT_EQ(south->hand ? south->hand->Size() : 0, 13) << "the match deals once the clock runs";
+        GameManager::onRequestRate.Remove(rateId);
+        ServiceClients::SetAnalytics(before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, GameStart,
+                         ::testing::Values(LaunchCase{"first_launch", 1, true, 0, 4, "4"},
+                                           LaunchCase{"first_launch_bad_style", 1, true, 0, 0, "abc"},
+                                           LaunchCase{"second_launch", 2, false, 1, -1, "4"},
+                                           LaunchCase{"third_launch", 3, true, 0, -1, "4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameStartTest, TheStartPanelFitsPhoneAndTabletScreens) {
+    for (const engine::Screen& screen :
+         {engine::Screen::phonePreset(), engine::Screen::tabletPreset(), engine::Screen(540, 1170, 200)}) {
+        GameSceneFixture f(screen, false, "Mint", 1);
+        f.Frames(2);
+        const bool tablet = !screen.isPortrait();
+        engine::Object* window = f.world.FindObject(std::string(kStartPanel) + "/Safe/" +
+                                                    (tablet ? "TabletLayout" : "PhoneLayout"));
+        ASSERT_NE(window, nullptr);
+        for (engine::Object* o : {window, f.world.FindObject(window->Path() + "/OkButton")}) {
+            ASSERT_NE(o, nullptr);
+            engine::Vec2 c[4];
+            ASSERT_TRUE(engine::DrawList::PixelCorners(*o, c));
+            for (const engine::Vec2& p : c) {
+                EXPECT_GE(p.x, 0) << screen.width();
+                EXPECT_GE(p.y, 0);
+                EXPECT_LE(p.x, screen.width());
+                EXPECT_LE(p.y, screen.height());
+            }
+        }
+    }
+}
