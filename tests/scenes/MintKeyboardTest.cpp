@@ -17,6 +17,7 @@
 #include "engine/Selectable.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -51,6 +52,7 @@ struct KeyboardScene {
         MintSceneOptions options;
         options.assetDir = HEARTS_ASSET_DIR;
         RegisterMintScene(world.Scenes(), options);
+        LaunchCounter::SetLaunchCount(2); // a second launch: the game starts without the start panel
         world.Scenes().LoadSceneNow("Mint");
     }
     ~KeyboardScene() {
