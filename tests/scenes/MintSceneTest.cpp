@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "persistence/GameplaySettingsManager.h"
+#include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -66,6 +67,7 @@ struct MintFixture {
         options.autoplayReadingPause = readingPause;
         options.autoplayWithHint = byHint;
         RegisterMintScene(world.Scenes(), options);
+        LaunchCounter::SetLaunchCount(2); // a second launch: no start panel over the table
         world.Scenes().LoadSceneNow("Mint");
     }
     ~MintFixture() {
