@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -66,8 +67,17 @@ struct Scene {
         MintSceneOptions options;
         options.assetDir = HEARTS_ASSET_DIR;
         RegisterMintScene(world.Scenes(), options);
+        LaunchCounter::SetLaunchCount(3); // a later launch: the start panel is dismissed first
         world.Scenes().LoadSceneNow("Mint");
         Frames(3);
+        for (const char* layout : {"PhoneLayout", "TabletLayout"}) {
+            engine::Object* ok =
+                world.FindObject(std::string("Canvas/StartUp/StartPanel/Safe/") + layout + "/OkButton");
+            if (ok && ok->ActiveInHierarchy()) {
+                EXPECT_TRUE(events.Click(*ok));
+            }
+        }
+        Frames(2);
     }
     ~Scene() {
         world.Teardown();
