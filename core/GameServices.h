@@ -84,6 +84,9 @@ public:
         (void)saveId;
         return std::nullopt;
     }
+    // A moment worth keeping (the end of a trick): write every record soon, without holding up the
+    // frame.
+    virtual void SaveSoon() {}
 };
 
 class GameServices {

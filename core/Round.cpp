@@ -250,6 +250,8 @@ engine::Task Round::PlayRound() {
         SessionLogger::Log("\nTW: [" + std::string(ToString(winner->Position())) + "] " +
                            std::to_string(tally.Score(winnerSeat)));
         data->TricksLeft -= 1;
+        // Kept at once: a crash or a power cut loses at most the trick being played.
+        GameServices::Saves().SaveSoon();
 
         co_await engine::WaitSeconds(kTrickOnTableTime);
 

@@ -90,6 +90,12 @@ void PersistenceServices::Unregister(const ISaveable& saveable) {
     }
 }
 
+void PersistenceServices::SaveSoon() {
+    if (SaveManager* saves = SaveManager::Existing()) {
+        saves->SaveSoon();
+    }
+}
+
 std::optional<nlohmann::json> PersistenceServices::LoadSave(std::string_view saveId) {
     SaveManager* saves = Service<SaveManager>();
     return saves ? saves->LoadSave(saveId) : std::nullopt;

@@ -48,6 +48,7 @@ public:
     void Register(ISaveable& saveable) override;
     void Unregister(const ISaveable& saveable) override;
     std::optional<nlohmann::json> LoadSave(std::string_view saveId) override;
+    void SaveSoon() override;
 
 private:
     std::shared_ptr<HeartsSettings> fallback_;

@@ -259,6 +259,33 @@ std::optional<nlohmann::json> SaveManager::LoadSave(std::string_view saveId) {
 }
 
 bool SaveManager::Save() {
+    const bool ok = Writer().WriteNow(Compose());
+    CheckFailures();
+    return ok;
+}
+
+void SaveManager::SaveSoon() {
+    CheckFailures(); // of the writes before this one
+    Writer().Write(Compose());
+}
+
+engine::BackgroundFileWriter& SaveManager::Writer() {
+    const std::filesystem::path path = SaveFilePath();
+    if (!writer_ || writer_->File() != path) {
+        writer_.reset(); // finishes what it still had
+        writer_ = std::make_unique<engine::BackgroundFileWriter>(path);
+    }
+    return *writer_;
+}
+
+void SaveManager::CheckFailures() {
+    if (writer_ && writer_->Failures() > 0 && !failureTold_) {
+        failureTold_ = true;
+        saveFailedEvent.Invoke();
+    }
+}
+
+std::string SaveManager::Compose() {
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
     for (const Entry& entry : saveables) {
         if (entry.Live()) {
@@ -287,7 +314,7 @@ bool SaveManager::Save() {
     }
     nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
     envelope["data"] = std::move(data);
-    return engine::writeFileAtomically(SaveFilePath(), Dump(envelope));
+    return Dump(envelope);
 }
 
 } // namespace hearts

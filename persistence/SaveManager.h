@@ -2,9 +2,12 @@
 // The save file "save.json" in the data folder: the records of every registered saveable, written
 // together as {"data":{"<SaveId>":<record>,...}} (compact, members in registration order).
 //
-// When it writes: when the app is paused (not on resume) and when the accepted service is destroyed
-// (scene teardown, design switch, every clean quit). Writes go through writeFileAtomically, so a crash
-// in the middle of one leaves the previous file whole.
+// When it writes: at the end of every trick (SaveSoon, on a thread of its own so the frame does not
+// wait for the disk), when the app is paused (not on resume) and when the accepted service is
+// destroyed (scene teardown, design switch, every clean quit); those two wait until the file is
+// written. Writes go through writeFileAtomically, so a crash in the middle of one leaves the previous
+// file whole, and a kill or a power cut loses at most the trick being played. A write that fails
+// (a full disk) keeps the old file, logs why, and raises saveFailedEvent the first time.
 //
 // Reading: the file is read once, on the first request, and kept for the service's lifetime (a new
 // service after a design switch reads it again). Nothing in the file is trusted: a file that is
@@ -18,6 +21,8 @@
 // registers under the same SaveId. Records of the file that no saveable gave in this run are written
 // back unchanged, so a run that never reached the game scene keeps the stored match.
 
+#include "engine/BackgroundFileWriter.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "persistence/ILocalSingleton.h"
 #include "persistence/Singleton.h"
@@ -76,6 +81,11 @@ public:
 
     // Writes the file now. False when it could not be written (the error is logged).
     bool Save();
+    // Takes every record now and writes them on the writer's thread.
+    void SaveSoon();
+
+    // Raised (on the main thread) the first time a write of the save file fails in this run.
+    static inline engine::Event<> saveFailedEvent;
 
     // SaveIds in registration order.
     std::vector<std::string> RegisteredIds() const;
@@ -102,11 +112,18 @@ private:
     void Add(std::string id, std::function<nlohmann::ordered_json()> save, const void* identity,
              const engine::Trackable* owner);
     bool ReadFile();
+    // The envelope of every record, as written to the file.
+    std::string Compose();
+    engine::BackgroundFileWriter& Writer();
+    // Tells of failed writes once.
+    void CheckFailures();
     void ReportReadProblem(engine::Log::Level level, const std::string& line);
 
     std::vector<Entry> saveables;
     std::optional<nlohmann::ordered_json> loadedSave; // the "data" object of the file
-    std::string lastReadProblem_;                     // the last line logged about reading the file
+    std::unique_ptr<engine::BackgroundFileWriter> writer_;
+    bool failureTold_ = false;
+    std::string lastReadProblem_; // the last line logged about reading the file
 };
 
 } // namespace hearts

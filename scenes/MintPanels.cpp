@@ -32,6 +32,7 @@
 #include "ui/PlayerRoundStatsControllerUI.h"
 #include "ui/QuitPanelControllerUI.h"
 #include "ui/SafeAreaPanel.h"
+#include "ui/SaveFailedNoticeUI.h"
 #include "ui/ScoresPanelControllerUI.h"
 #include "ui/ScrollIndicatorsHandler.h"
 #include "ui/SelectThreeCardsPanelUI.h"
@@ -572,6 +573,8 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         b, safe, "HeartsBrokenNotice", "hearts_broken", "Hearts Broken!");
     manager->shootTheMoonPanelControll = BuildNotice<ShootTheMoonPanelControllerUI>(
         b, safe, "ShootTheMoonNotice", "mark_moon", "Shoot the Moon!");
+    manager->saveFailedNotice = BuildNotice<SaveFailedNoticeUI>(b, safe, "SaveFailedNotice", "icon_settings",
+                                                                "The game could not be saved");
     manager->endHandPanelControll = BuildEndHandPanel(b, root);
     manager->scoresPanelController = BuildScoresPanel(b, root, manager);
     manager->winLosePanelControll = BuildWinLosePanel(b, root);

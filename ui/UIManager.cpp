@@ -7,6 +7,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "persistence/GameplaySettingsManager.h"
+#include "persistence/SaveManager.h"
 
 #include <algorithm>
 
@@ -55,6 +56,11 @@ void UIManager::Awake() {
     listeners_.Add(Hearts::statsUpdated,
                    [this](std::shared_ptr<Hearts::Data> data) { OnStatsUpdated(data); });
     listeners_.Add(Trick::heartsBrokenEvent, [this](Continuation c) { OnHeartsBroken(std::move(c)); });
+    listeners_.Add(SaveManager::saveFailedEvent, [this] {
+        if (auto* notice = saveFailedNotice.Get()) {
+            notice->Tell();
+        }
+    });
     listeners_.Add(Round::shootTheMoonEvent, [this](Continuation c) { OnShootTheMoon(std::move(c)); });
     listeners_.Add(Human::selectedPassingCardsCountChanged,
                    [this](int count) { SelectedPassingCardsCountChanged(count); });

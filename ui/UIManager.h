@@ -24,6 +24,7 @@
 #include "ui/HeartsBrokenPanelControllerUI.h"
 #include "ui/ListenerGroup.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
+#include "ui/SaveFailedNoticeUI.h"
 #include "ui/ScoresPanelControllerUI.h"
 #include "ui/SelectThreeCardsPanelUI.h"
 #include "ui/SettingsPanelControllerUI.h"
@@ -46,6 +47,8 @@ public:
     engine::Ref<EndHandPanelControllerUI> endHandPanelControll;
     engine::Ref<WinLosePanelControllerUI> winLosePanelControll;
     engine::Ref<ShootTheMoonPanelControllerUI> shootTheMoonPanelControll;
+    // Told when the save file could not be written.
+    engine::Ref<SaveFailedNoticeUI> saveFailedNotice;
     engine::Ref<HeartsBrokenPanelControllerUI> heartsBrokenPanelControll;
     engine::Ref<ScoresPanelControllerUI> scoresPanelController;
     engine::Ref<SettingsPanelControllerUI> settingsPanelController;

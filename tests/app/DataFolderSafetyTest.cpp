@@ -154,4 +154,23 @@ TEST(DataFolderSafetyTest, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
     EXPECT_THAT(ReadText(folder / "debug.log"), HasSubstr("Removed 2 temporary file(s)"));
 }
 
+TEST(DataFolderSafetyTest, AKillDuringPlayLosesAtMostTheTrickBeingPlayed) {
+    TempFolder folder;
+    ChildProcess game(HEARTS_BINARY, LongRun(folder.path()));
+    ASSERT_TRUE(WaitUntilPlaying(folder.path()));
+    // Long enough for tricks to be played (headless play runs far faster than real time).
+    usleep(1500000);
+    game.Signal(SIGKILL);
+    ASSERT_TRUE(game.Wait());
+    const std::string save = ReadText(folder / "save.json");
+    EXPECT_THAT(save, HasSubstr("\"gamestate_data\":{")) << "nothing of the match was kept";
+
+    // The next start resumes it.
+    ChildProcess next(HEARTS_BINARY, {"--headless", "--frames", "1", "--data-dir", folder.path().string()});
+    ASSERT_TRUE(next.Wait());
+    EXPECT_EQ(next.ExitStatus(), 0);
+    const std::string log = ReadText(folder / "debug.log");
+    EXPECT_EQ(log.find("cannot be resumed"), std::string::npos) << log;
+}
+
 } // namespace

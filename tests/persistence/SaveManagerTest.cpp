@@ -290,3 +290,35 @@ TEST_F(SaveManagerTest, TheFileIsReadOnceAndDeletingItForgetsIt) {
 }
 
 } // namespace
+
+TEST_F(SaveManagerTest, SaveSoonWritesOnItsOwnThreadAndAFailedWriteKeepsTheOldFileAndIsToldOnce) {
+    SaveManager* saves = SaveManager::Instance();
+    PlainSaveable& a = Plain("a", 1);
+    saves->Register(a);
+    saves->SaveSoon();
+    ASSERT_TRUE(saves->Save()); // waits for the write still queued as well
+    EXPECT_EQ(ReadText(env.SavePath()), Envelope(R"("a":{"value":1})"));
+
+    int told = 0;
+    const auto id = SaveManager::saveFailedEvent.Add([&told] { ++told; });
+    {
+        // The disk is full.
+        engine::ScopedAtomicWriteFault full(
+            [](engine::AtomicWriteStep s) { return s == engine::AtomicWriteStep::Write; });
+        a.value = 2;
+        saves->SaveSoon();
+        EXPECT_FALSE(saves->Save());
+        a.value = 3;
+        saves->SaveSoon();
+        EXPECT_FALSE(saves->Save());
+    }
+    EXPECT_EQ(ReadText(env.SavePath()), Envelope(R"("a":{"value":1})")); // the old file, whole
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(log.contains("save.json"));
+    EXPECT_GE(log.errors(), 2);
+    a.value = 4;
+    EXPECT_TRUE(saves->Save());
+    EXPECT_EQ(ReadText(env.SavePath()), Envelope(R"("a":{"value":4})"));
+    EXPECT_EQ(told, 1);
+    SaveManager::saveFailedEvent.Remove(id);
+}
