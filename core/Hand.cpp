@@ -190,18 +190,6 @@ void Hand::RecalculateCardsPositions() {
     }
 }
 
-engine::Task Hand::ExpandCards(int, int, float, float) {
-    engine::Sequence s = engine::Sequence::Create();
-    for (const CardRef& ref : cards) {
-        if (Card* c = ref.Get()) {
-            engine::Vec3 rest = GetCardPosInByIndex(*c);
-            float z = c->GetTransform().LocalPosition().z;
-            s.Join(engine::MoveLocal(c->GetObject(), {rest.x, rest.y, z}, kRelayoutTime));
-        }
-    }
-    co_await s;
-}
-
 engine::Task Hand::ExpandSortedCards(int startIndex, int endIndex, float speed) {
     if (!measured) {
         Measure();

@@ -65,8 +65,6 @@ public:
     engine::Vec3 GetCardPosInByIndex(const Card& c) const;
     // Moves every card to its rest position over 0.2 s; not waited for.
     void RecalculateCardsPositions();
-    // The same, waited for (the arguments do not change the motion).
-    engine::Task ExpandCards(int startIndex, int endIndex, float totalSpace, float duration);
     // Spreads the run startIndex..endIndex as wide as the row allows and waits.
     engine::Task ExpandSortedCards(int startIndex, int endIndex, float speed);
     float GetHandWidth() const;

@@ -138,15 +138,6 @@ void Player::EnableAllCards() {
     }
 }
 
-engine::Task Player::ExpandLegalCards(float expandPercent, float duration) {
-    if (legalCards.empty() || !legalCards.front() || !legalCards.back()) {
-        co_return;
-    }
-    const int first = hand->IndexOf(*legalCards.front());
-    const int last = hand->IndexOf(*legalCards.back());
-    co_await hand->ExpandCards(first, last, expandPercent, duration);
-}
-
 void Player::UpdateHandCardsPositions() {
     hand->Sort();
     hand->RecalculateCardsPositions();

@@ -100,7 +100,6 @@ public:
     void UpdateLegalCards(const std::vector<CardRef>& trickCards, bool isHeartsBroken);
     bool IsLegal(const Card& c) const;
     void EnableAllCards();
-    engine::Task ExpandLegalCards(float expandPercent, float duration);
     void UpdateHandCardsPositions();
     void UpdateHandSibling();
     void EnablePlayPoint(bool enable);
