@@ -85,6 +85,7 @@ private:
 int App::Run() {
     using namespace engine;
     Application::Reset();
+    DataFolder::setAppName("hearts"); // the folder's name under the user's data folder
     // Every global this run installs is put back by a guard, whichever way the run ends.
     ScopedDataFolder dataFolder(options_.dataDir);
     // Nothing could be saved without the data folder: say so and stop rather than play on.
@@ -165,6 +166,7 @@ int App::Run() {
         sdl.offscreen = options_.headless;
         sdl.useDisplay = !options_.headless && options_.preset == ScreenPreset::Display;
         sdl.audio = !options_.headless;
+        sdl.title = "Hearts";
         platform = SdlPlatform::Create(sdl);
         if (!platform) {
             Log::error(options_.headless ? "cannot draw offscreen for the screenshot"

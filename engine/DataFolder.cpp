@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
 #include <system_error>
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 struct FolderState {
+    std::string appName;          // empty: the program's name
     std::filesystem::path chosen; // empty: the default
     std::filesystem::path resolved;
     bool ensured = false;
@@ -41,11 +43,23 @@ std::filesystem::path homeFolder() {
 } // namespace
 
 std::filesystem::path DataFolder::defaultPath() {
+    const std::string name = appName();
     // Relative values of XDG_DATA_HOME are to be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "hearts";
+        return std::filesystem::path(xdg) / name;
     }
-    return homeFolder() / ".local" / "share" / "hearts";
+    return homeFolder() / ".local" / "share" / name;
+}
+
+void DataFolder::setAppName(std::string_view name) {
+    FolderState& s = state();
+    s.appName = std::string(name);
+    s.ensured = false;
+}
+
+std::string DataFolder::appName() {
+    const std::string& name = state().appName;
+    return name.empty() ? std::string(program_invocation_short_name) : name;
 }
 
 const std::filesystem::path& DataFolder::path() {

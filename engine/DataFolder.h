@@ -1,11 +1,14 @@
 #pragma once
 // The app's per-user writable folder: save file, preferences, debug log, screenshots.
 //
-// Default: $XDG_DATA_HOME/hearts when XDG_DATA_HOME is an absolute path, else ~/.local/share/hearts
-// (the home folder from $HOME, else from the password database). `--data-dir` and tests replace it with
-// set(). The folder is created the first time path() is asked for after each set(). Main thread only.
+// Default: $XDG_DATA_HOME/<app name> when XDG_DATA_HOME is an absolute path, else
+// ~/.local/share/<app name> (the home folder from $HOME, else from the password database). The app
+// gives its name with setAppName (the program's own name until then). `--data-dir` and tests replace
+// the folder with set(). The folder is created the first time path() is asked for after each set() or
+// setAppName(). Main thread only.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +24,10 @@ public:
     // Uses `folder` from now on; an empty path goes back to the default.
     static void set(const std::filesystem::path& folder);
     static bool isSet();
+
+    // The app's folder name under the user's data folder (one path component, e.g. "hearts").
+    static void setAppName(std::string_view name);
+    static std::string appName();
 
     // The default folder from the environment, without creating it.
     static std::filesystem::path defaultPath();

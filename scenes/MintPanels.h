@@ -26,6 +26,7 @@
 
 namespace engine {
 class Object;
+class SpriteAtlas;
 class World;
 } // namespace engine
 
@@ -35,7 +36,6 @@ class HintControllerUI;
 class Hearts;
 class Human;
 class Player;
-class SpriteAtlas;
 class UIManager;
 
 enum class MintLayout { Phone, Tablet };
@@ -43,11 +43,11 @@ enum class MintLayout { Phone, Tablet };
 struct MintPanelsInput {
     engine::Object* canvas = nullptr; // the scene's canvas object (carries engine::Canvas)
     MintLayout layout = MintLayout::Phone;
-    const SpriteAtlas* uiAtlas = nullptr;    // ui.png / ui.json: panel, button, toggles, icons, badges
-    const SpriteAtlas* cardsAtlas = nullptr; // cards.png / cards.json (optional)
-    std::array<Player*, 4> players{};        // South, West, North, East
-    Hearts* hearts = nullptr;                // the match controller (restart control, names)
-    Human* human = nullptr;                  // South
+    const engine::SpriteAtlas* uiAtlas = nullptr; // ui.png / ui.json: panel, button, toggles, icons, badges
+    const engine::SpriteAtlas* cardsAtlas = nullptr; // cards.png / cards.json (optional)
+    std::array<Player*, 4> players{};                // South, West, North, East
+    Hearts* hearts = nullptr;                        // the match controller (restart control, names)
+    Human* human = nullptr;                          // South
 };
 
 struct MintPanels {

@@ -21,12 +21,12 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SoundManager.h"
-#include "ui/SpriteAtlas.h"
 
 #include <array>
 #include <memory>
@@ -38,6 +38,7 @@ namespace {
 
 using engine::Color;
 using engine::Object;
+using engine::SpriteAtlas;
 using engine::Vec2;
 using engine::World;
 

@@ -13,11 +13,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/ScrollRect.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
 #include "engine/World.h"
-#include "ui/SpriteAtlas.h"
 
 #include <array>
 #include <cstdio>

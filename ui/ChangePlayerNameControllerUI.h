@@ -56,8 +56,8 @@ protected:
 private:
     void ShowReason(const std::string& reason);
 
-    ListenerGroup buttonListeners_{this};
-    ListenerGroup fieldListeners_{this};
+    engine::ListenerGroup buttonListeners_{this};
+    engine::ListenerGroup fieldListeners_{this};
 };
 
 } // namespace hearts

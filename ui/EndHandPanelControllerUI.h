@@ -30,7 +30,7 @@ public:
     void Hide() override { FadeInOutPanel::Hide(); }
 
 private:
-    ListenerGroup continueListeners_{this};
+    engine::ListenerGroup continueListeners_{this};
 };
 
 } // namespace hearts

@@ -11,9 +11,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/FadeAnimator.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
-#include "ui/ListenerGroup.h"
 
 namespace hearts {
 
@@ -55,7 +55,7 @@ private:
     void FadedIn();
     engine::Task HoldThenReportShown();
 
-    ListenerGroup animatorListeners_{this};
+    engine::ListenerGroup animatorListeners_{this};
 };
 
 } // namespace hearts

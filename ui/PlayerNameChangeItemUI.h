@@ -5,9 +5,9 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "ui/ListenerGroup.h"
 
 #include <string>
 
@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ListenerGroup buttonListeners_{this};
+    engine::ListenerGroup buttonListeners_{this};
 };
 
 } // namespace hearts

@@ -2,8 +2,8 @@
 
 #include "core/rules/CardTypes.h"
 #include "engine/Component.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Ref.h"
-#include "ui/ListenerGroup.h"
 #include "ui/PlayerNameChangeItemUI.h"
 
 #include <string>
@@ -26,7 +26,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ListenerGroup lineListeners_{this};
+    engine::ListenerGroup lineListeners_{this};
 };
 
 } // namespace hearts

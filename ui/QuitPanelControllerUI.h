@@ -2,8 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Ref.h"
-#include "ui/ListenerGroup.h"
 
 namespace hearts {
 
@@ -23,7 +23,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ListenerGroup buttonListeners_{this};
+    engine::ListenerGroup buttonListeners_{this};
 };
 
 } // namespace hearts

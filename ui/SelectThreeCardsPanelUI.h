@@ -35,7 +35,7 @@ protected:
     void Awake() override;
 
 private:
-    ListenerGroup submitListeners_{this};
+    engine::ListenerGroup submitListeners_{this};
 };
 
 } // namespace hearts

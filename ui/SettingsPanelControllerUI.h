@@ -3,12 +3,12 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "persistence/GameplaySettingsManager.h"
-#include "ui/ListenerGroup.h"
 
 #include <functional>
 
@@ -65,8 +65,8 @@ protected:
 private:
     void Subscribe(const engine::Ref<engine::Toggle>& toggle, ToggleCallback callback);
 
-    ListenerGroup ownListeners_{this};     // bound when created (contact button)
-    ListenerGroup controlListeners_{this}; // bound through the Subscribe operations
+    engine::ListenerGroup ownListeners_{this};     // bound when created (contact button)
+    engine::ListenerGroup controlListeners_{this}; // bound through the Subscribe operations
 };
 
 } // namespace hearts

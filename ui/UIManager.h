@@ -17,12 +17,12 @@
 #include "core/Player.h"
 #include "core/rules/CardTypes.h"
 #include "engine/Component.h"
+#include "engine/ListenerGroup.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "ui/ChangePlayerNameControllerUI.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
-#include "ui/ListenerGroup.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
 #include "ui/SaveFailedNoticeUI.h"
 #include "ui/ScoresPanelControllerUI.h"
@@ -97,7 +97,7 @@ private:
     void OnStatsUpdated(const std::shared_ptr<Hearts::Data>& data);
     void InitSettingsPanel();
 
-    ListenerGroup listeners_{this};
+    engine::ListenerGroup listeners_{this};
 };
 
 } // namespace hearts

@@ -14,7 +14,8 @@ void SetAll(const std::vector<engine::Ref<engine::Object>>& items, bool active) 
     }
 }
 
-void Bind(const engine::Ref<engine::Button>& button, ListenerGroup& group, std::function<void()> callback) {
+void Bind(const engine::Ref<engine::Button>& button, engine::ListenerGroup& group,
+          std::function<void()> callback) {
     if (auto* b = button.Get()) {
         group.Add(
             b->onClick,

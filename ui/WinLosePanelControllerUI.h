@@ -47,8 +47,8 @@ private:
     void EnableWin(bool enable);
     void EnableLose(bool enable);
 
-    ListenerGroup playAgainListeners_{this};
-    ListenerGroup shareListeners_{this};
+    engine::ListenerGroup playAgainListeners_{this};
+    engine::ListenerGroup shareListeners_{this};
 };
 
 } // namespace hearts

@@ -49,7 +49,7 @@ struct SdlPlatformOptions {
     bool useDisplay = false;
     // Window only: open the sound device and install it for every AudioSource (silent without one).
     bool audio = true;
-    std::string title = "Hearts";
+    std::string title{}; // the window title
 };
 
 // A picture read back from the last frame: 8-bit R, G, B, A, rows from the top.

@@ -43,31 +43,36 @@ private:
 
 TEST(PlatformDataFolderTest, DefaultFollowsXdgDataHomeElseHome) {
     ScopedEnv home("HOME", "/home/tester");
+    // The folder is named by the app; until it says, after the program.
+    EXPECT_EQ(DataFolder::appName(), program_invocation_short_name);
+    DataFolder::setAppName("some-game");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
-        EXPECT_EQ(DataFolder::defaultPath(), "/data/xdg/hearts");
+        EXPECT_EQ(DataFolder::defaultPath(), "/data/xdg/some-game");
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // not absolute: ignored
-        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/some-game");
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "");
-        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+        EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/some-game");
     }
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/hearts");
+    EXPECT_EQ(DataFolder::defaultPath(), "/home/tester/.local/share/some-game");
     ScopedEnv noHome("HOME", nullptr); // from the password database then
     EXPECT_FALSE(DataFolder::defaultPath().empty());
+    DataFolder::setAppName("");
 }
 
 TEST(PlatformDataFolderTest, ChosenFolderIsCreatedOnDemandAndRestored) {
     TempFolder temp;
+    DataFolder::setAppName("some-game");
     {
         ScopedEnv xdg("XDG_DATA_HOME", (temp / "xdg").c_str());
         EXPECT_FALSE(DataFolder::isSet());
-        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "hearts");
-        EXPECT_TRUE(std::filesystem::is_directory(temp / "xdg" / "hearts"));
+        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "some-game");
+        EXPECT_TRUE(std::filesystem::is_directory(temp / "xdg" / "some-game"));
 
         auto chosen = temp / "given" / "deeper";
         {
@@ -78,8 +83,9 @@ TEST(PlatformDataFolderTest, ChosenFolderIsCreatedOnDemandAndRestored) {
             EXPECT_TRUE(std::filesystem::is_directory(chosen));
         }
         EXPECT_FALSE(DataFolder::isSet());
-        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "hearts");
+        EXPECT_EQ(DataFolder::path(), temp / "xdg" / "some-game");
     }
+    DataFolder::setAppName("");
 }
 
 TEST(PlatformDataFolderTest, FolderThatCannotBeMadeIsLoggedAndStillReported) {

@@ -1,4 +1,4 @@
-#include "ui/SpriteAtlas.h"
+#include "engine/SpriteAtlas.h"
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-namespace hearts {
+namespace engine {
 
 namespace {
 
@@ -30,7 +30,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
 }
 
 bool ReadInt(const nlohmann::json& object, std::string_view key, int& out) {
-    return engine::Json::read(object, key, out);
+    return Json::read(object, key, out);
 }
 
 } // namespace
@@ -63,9 +63,9 @@ std::optional<std::pair<int, int>> SpriteAtlas::PngSize(const std::filesystem::p
     return std::pair<int, int>(static_cast<int>(w), static_cast<int>(h));
 }
 
-std::optional<SpriteAtlas> SpriteAtlas::FromJsonText(std::string_view jsonText, engine::TexturePtr texture) {
-    auto doc = engine::Json::parse(jsonText, 8);
-    const nlohmann::json* sprites = doc ? engine::Json::findKey(*doc, "sprites") : nullptr;
+std::optional<SpriteAtlas> SpriteAtlas::FromJsonText(std::string_view jsonText, TexturePtr texture) {
+    auto doc = Json::parse(jsonText, 8);
+    const nlohmann::json* sprites = doc ? Json::findKey(*doc, "sprites") : nullptr;
     if (!texture || !sprites || !sprites->is_object()) {
         return std::nullopt;
     }
@@ -76,16 +76,15 @@ std::optional<SpriteAtlas> SpriteAtlas::FromJsonText(std::string_view jsonText, 
         if (!ReadInt(entry, "x", x) || !ReadInt(entry, "y", y) || !ReadInt(entry, "w", w) ||
             !ReadInt(entry, "h", h) || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > texture->width ||
             y + h > texture->height) {
-            engine::Log::warning("sprite atlas: skipping malformed sprite " + name);
+            Log::warning("sprite atlas: skipping malformed sprite " + name);
             continue;
         }
-        auto sprite = std::make_shared<engine::Sprite>();
+        auto sprite = std::make_shared<Sprite>();
         sprite->texture = texture;
-        sprite->region = engine::Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                      static_cast<float>(h)};
+        sprite->region =
+            Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
         sprite->name = name;
-        if (const nlohmann::json* slice = engine::Json::findKey(entry, "slice");
-            slice && slice->is_object()) {
+        if (const nlohmann::json* slice = Json::findKey(entry, "slice"); slice && slice->is_object()) {
             int l = 0, t = 0, r = 0, b = 0;
             ReadInt(*slice, "l", l);
             ReadInt(*slice, "t", t);
@@ -107,12 +106,12 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& jsonFi
                                              const std::filesystem::path& pictureFile) {
     auto size = PngSize(pictureFile);
     if (!size) {
-        engine::Log::warning("sprite atlas: cannot read the picture " + pictureFile.string());
+        Log::warning("sprite atlas: cannot read the picture " + pictureFile.string());
         return std::nullopt;
     }
     auto text = ReadSmallFile(jsonFile);
     if (!text) {
-        engine::Log::warning("sprite atlas: cannot read " + jsonFile.string());
+        Log::warning("sprite atlas: cannot read " + jsonFile.string());
         return std::nullopt;
     }
     auto texture = std::make_shared<engine::Texture>();
@@ -122,7 +121,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& jsonFi
     texture->name = pictureFile.stem().string();
     auto atlas = FromJsonText(*text, texture);
     if (!atlas) {
-        engine::Log::warning("sprite atlas: " + jsonFile.string() + " is not a sprite list");
+        Log::warning("sprite atlas: " + jsonFile.string() + " is not a sprite list");
     }
     return atlas;
 }
@@ -133,9 +132,9 @@ std::optional<SpriteAtlas> SpriteAtlas::LoadNamed(const std::filesystem::path& f
     return Load(folder / (base + ".json"), folder / (base + ".png"));
 }
 
-engine::SpritePtr SpriteAtlas::Get(std::string_view name) const {
+SpritePtr SpriteAtlas::Get(std::string_view name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second;
 }
 
-} // namespace hearts
+} // namespace engine

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace hearts {
+namespace engine {
 
 class SpriteAtlas {
 public:
@@ -26,20 +26,20 @@ public:
     // "<folder>/<name>.json" and "<folder>/<name>.png".
     static std::optional<SpriteAtlas> LoadNamed(const std::filesystem::path& folder, std::string_view name);
     // From a sprite list already in memory (tests); the picture's size is given.
-    static std::optional<SpriteAtlas> FromJsonText(std::string_view jsonText, engine::TexturePtr texture);
+    static std::optional<SpriteAtlas> FromJsonText(std::string_view jsonText, TexturePtr texture);
 
     // The sprite of that name, or null.
-    engine::SpritePtr Get(std::string_view name) const;
+    SpritePtr Get(std::string_view name) const;
     bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     std::size_t Count() const { return sprites_.size(); }
-    const engine::TexturePtr& Texture() const { return texture_; }
+    const TexturePtr& Texture() const { return texture_; }
 
     // Width and height of a PNG file from its header, or nothing.
     static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);
 
 private:
-    engine::TexturePtr texture_;
-    std::map<std::string, engine::SpritePtr, std::less<>> sprites_;
+    TexturePtr texture_;
+    std::map<std::string, SpritePtr, std::less<>> sprites_;
 };
 
-} // namespace hearts
+} // namespace engine

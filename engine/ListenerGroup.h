@@ -16,17 +16,17 @@
 #include <utility>
 #include <vector>
 
-namespace hearts {
+namespace engine {
 
 class ListenerGroup {
 public:
-    explicit ListenerGroup(const engine::Trackable* owner) : owner_(owner) {}
+    explicit ListenerGroup(const Trackable* owner) : owner_(owner) {}
     ListenerGroup(const ListenerGroup&) = delete;
     ListenerGroup& operator=(const ListenerGroup&) = delete;
 
     template <class... Args, class Fn>
-    void Add(engine::Event<Args...>& event, Fn&& fn, const engine::Trackable* holder = nullptr) {
-        const auto id = event.Add(owner_, typename engine::Event<Args...>::Fn(std::forward<Fn>(fn)));
+    void Add(Event<Args...>& event, Fn&& fn, const Trackable* holder = nullptr) {
+        const auto id = event.Add(owner_, typename Event<Args...>::Fn(std::forward<Fn>(fn)));
         Entry entry;
         entry.event = &event;
         entry.holder = holder ? holder->Token() : nullptr;
@@ -36,7 +36,7 @@ public:
 
     // Removes this group's listeners of `event` (which must be alive).
     template <class... Args>
-    void Remove(engine::Event<Args...>& event) {
+    void Remove(Event<Args...>& event) {
         std::vector<std::function<void()>> removals;
         std::erase_if(entries_, [&](Entry& e) {
             if (e.event != &event) {
@@ -66,12 +66,12 @@ public:
 private:
     struct Entry {
         const void* event = nullptr;
-        std::shared_ptr<engine::LifeToken> holder;
+        std::shared_ptr<LifeToken> holder;
         std::function<void()> remove;
     };
 
-    const engine::Trackable* owner_;
+    const Trackable* owner_;
     std::vector<Entry> entries_;
 };
 
-} // namespace hearts
+} // namespace engine
