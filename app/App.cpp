@@ -179,7 +179,7 @@ int App::Run() {
     engine::ScopedSdlImageDecoder pictureDecoder;
     std::unique_ptr<IDesktop> desktop;
     if (!options_.headless) {
-        desktop = std::make_unique<SdlDesktop>(*platform);
+        desktop = std::make_unique<SdlDesktop>(*platform, "Hearts");
     } else {
         auto recorder = std::make_unique<RecordingDesktop>();
         recorder->screenshotWriter = [&platform](const std::filesystem::path& file) {

@@ -10,13 +10,13 @@
 #include "engine/FadeAnimator.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "persistence/ButtonSound.h"
 #include "scenes/MintPanels.h"
 #include "ui/SafeAreaPanel.h"
-#include "ui/SpriteAtlas.h"
 
 #include <string>
 #include <utility>

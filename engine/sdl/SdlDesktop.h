@@ -15,7 +15,8 @@ class Platform;
 
 class SdlDesktop : public IDesktop {
 public:
-    explicit SdlDesktop(Platform& platform, std::string appName = "Hearts")
+    // `appName` is the sender of notifications.
+    SdlDesktop(Platform& platform, std::string appName)
         : platform_(platform), notifier_(std::move(appName)) {}
 
     bool OpenURL(const std::string& url) override;
