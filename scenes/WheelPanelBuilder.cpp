@@ -21,7 +21,7 @@ WheelPanel BuildWheelPanel(MintUiBuilder& b, Object* root, const std::filesystem
     Object* picture = b.Stretch("Wheel", area);
     auto* wheelImage = picture->AddComponent<engine::RawImage>();
     wheelImage->raycastTarget = false;
-    const auto size = SpriteAtlas::PngSize(assetDir / "wheel.png").value_or(std::pair{640, 640});
+    const auto size = engine::SpriteAtlas::PngSize(assetDir / "wheel.png").value_or(std::pair{640, 640});
     auto texture = std::make_shared<engine::Texture>();
     texture->path = (assetDir / "wheel.png").string();
     texture->width = size.first;
