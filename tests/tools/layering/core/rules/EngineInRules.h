@@ -1,0 +1,3 @@
+#pragma once
+// Pure rules that reach into the engine.
+#include "engine/Event.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A ui header that uses the SDL backend.
+#include "engine/sdl/SdlPlatform.h"
