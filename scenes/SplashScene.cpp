@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Screen.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "persistence/GlobalSettingsManager.h"
@@ -11,7 +12,6 @@
 #include "startup/FBInitializer.h"
 #include "startup/FirebaseInitializer.h"
 #include "startup/GameTypeSelector.h"
-#include "ui/SpriteAtlas.h"
 
 #include <string>
 
@@ -58,7 +58,7 @@ void BuildSplashScene(engine::World& world, const SplashSceneOptions& options) {
     fill->color = Color::Rgb(18, 74, 46);
     fill->raycastTarget = false;
 
-    std::optional<SpriteAtlas> ui = SpriteAtlas::LoadNamed(options.assetDir, "ui");
+    std::optional<engine::SpriteAtlas> ui = engine::SpriteAtlas::LoadNamed(options.assetDir, "ui");
     Object* heart = Centered(world, "Heart", canvasObject, {0, 260}, {260, 260});
     auto* heartImage = heart->AddComponent<engine::Image>();
     heartImage->sprite = ui ? ui->Get("hearts") : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "persistence/ButtonSound.h"
@@ -10,7 +11,6 @@
 #include "startup/GameManager.h"
 #include "startup/StartupFlowControllerUI.h"
 #include "ui/SafeAreaPanel.h"
-#include "ui/SpriteAtlas.h"
 
 namespace hearts {
 

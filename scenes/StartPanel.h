@@ -10,17 +10,17 @@
 namespace engine {
 class Button;
 class Object;
+class SpriteAtlas;
 class World;
 } // namespace engine
 
 namespace hearts {
 
 class DummyPanelController;
-class SpriteAtlas;
 
 // How the panel looks in one design.
 struct StartPanelLook {
-    const SpriteAtlas* atlas = nullptr; // "panel" (window), "button", "hearts"
+    const engine::SpriteAtlas* atlas = nullptr; // "panel" (window), "button", "hearts"
     engine::Color window = engine::Color::White();
     engine::Color title = engine::Color::Rgb(33, 36, 43);
     engine::Color text = engine::Color::Rgb(96, 102, 114);
