@@ -84,6 +84,9 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->InitModifications();
+    }
     InitSettingsPanel();
 }
 
@@ -145,6 +148,18 @@ void UIManager::HideSettingsPanel() {
 }
 
 // --- scores --------------------------------------------------------------------------------------
+
+void UIManager::ShowCustomizationPanel() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->Show();
+    }
+}
+
+void UIManager::HideCustomizationPanel() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->Hide();
+    }
+}
 
 void UIManager::ShowScoresPanel() {
     if (auto* p = scoresPanelController.Get()) {
