@@ -31,7 +31,7 @@ void CustomizationPanelControllerUI::OnEnable() {
                 b->onClick,
                 [this, page, event] {
                     ShowSpecificPanel(page.Get());
-                    analytics::LogEvent(event);
+                    AnalyticsEvents::LogEvent(event);
                 },
                 b);
         }
