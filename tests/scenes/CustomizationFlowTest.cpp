@@ -75,10 +75,9 @@ public:
     std::vector<std::string> Faces() const { return Pictures(true); }
     std::vector<std::string> Backs() const { return Pictures(false); }
     std::string Table() const {
-        auto* felt = world
-                         ->FindObject(engine::Screen::current().isPortrait() ? "Canvas/Table/PhoneTable"
-                                                                             : "Canvas/Table/TabletTable")
-                         ->GetComponent<engine::RawImage>();
+        auto* felt =
+            world->FindObject(engine::Screen::current().isPortrait() ? "Canvas/Table" : "Canvas/TabletTable")
+                ->GetComponent<engine::RawImage>();
         return felt && felt->texture ? fs::path(felt->texture->path).stem().string() : "";
     }
 
