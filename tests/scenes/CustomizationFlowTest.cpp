@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
@@ -105,6 +106,7 @@ private:
         SingletonBase::ResetStaticState();
         prefs_ = std::make_unique<engine::ScopedPreferenceStore>(folder_ / "prefs.json");
         installed_ = persistence_.Install();
+        LaunchCounter::SetLaunchCount(2); // a second launch: no start panel over the table
         services_ = std::make_unique<ScopedGameServices>(ScopedGameServices::Set{.analytics = &analytics});
         SoundManager::SetDefaultClipsFolder(fs::path(HEARTS_ASSET_DIR) / "sounds");
         world = std::make_unique<engine::World>();
