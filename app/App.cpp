@@ -111,6 +111,8 @@ int App::Run() {
         screen.emplace(Screen::phonePreset());
     } else if (options_.preset == ScreenPreset::Tablet) {
         screen.emplace(Screen::tabletPreset());
+    } else if (options_.preset == ScreenPreset::PhoneNotch) {
+        screen.emplace(Screen::phoneNotchPreset());
     }
 
     PreferenceStore prefs(DataFolder::file("prefs.json"));

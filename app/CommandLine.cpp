@@ -45,7 +45,10 @@ std::string UsageText() {
            "  --data-dir DIR         save file, preferences, logs, screenshots\n"
            "                         (default: $XDG_DATA_HOME/hearts, else ~/.local/share/hearts)\n"
            "  --phone | --tablet     screen preset: phone 1080x2340 at 400 dpi (portrait),\n"
-           "                         tablet 2048x1536 at 264 dpi (landscape); default: the real display\n"
+           "                         tablet 2048x1536 at 264 dpi (landscape); default: the window's own\n"
+           "                         size and the display's density\n"
+           "  --phone-notch          the phone preset with a notch (the top 130 and bottom 70 pixels\n"
+           "                         are outside the safe area)\n"
            "  --headless             no window and no audio device; the clock runs as fast as the game "
            "allows\n"
            "  --autoplay [hard]      South is played by the computer through the same taps a person uses\n"
@@ -101,6 +104,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::map<std::string, std::function<void()>> flags = {
         {"--phone", [&] { o.preset = ScreenPreset::Phone; }},
         {"--tablet", [&] { o.preset = ScreenPreset::Tablet; }},
+        {"--phone-notch", [&] { o.preset = ScreenPreset::PhoneNotch; }},
         {"--headless", [&] { o.headless = true; }},
         {"--autoplay", [&] { o.autoplay = true; }},
         {"--help", [&] { o.help = true; }},
@@ -108,7 +112,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--version", [&] { o.version = true; }},
     };
 
-    bool phone = false, tablet = false;
+    int presets = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -124,8 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.autoplayHint = true;
                 ++i;
             }
-            phone |= arg == "--phone";
-            tablet |= arg == "--tablet";
+            presets += arg == "--phone" || arg == "--tablet" || arg == "--phone-notch";
             continue;
         }
         auto s = withValue.find(arg);
@@ -145,8 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (phone && tablet) {
-        r.error = "hearts: --phone and --tablet cannot be used together";
+    if (presets > 1) {
+        r.error = "hearts: only one of --phone, --tablet and --phone-notch can be used";
     }
     return r;
 }

@@ -9,7 +9,7 @@
 
 namespace hearts {
 
-enum class ScreenPreset { Display, Phone, Tablet };
+enum class ScreenPreset { Display, Phone, Tablet, PhoneNotch };
 
 struct AppOptions {
     std::string dataDir; // empty: the default data folder

@@ -1,5 +1,6 @@
 #include "engine/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,12 @@ Screen::Screen(int width, int height, float dpi) {
 Screen Screen::phonePreset() {
     Screen s(1080, 2340, 400.0f);
     s.setOrientation(ScreenOrientation::Portrait);
+    return s;
+}
+
+Screen Screen::phoneNotchPreset() {
+    Screen s = phonePreset();
+    s.setSafeArea({0, 70, 1080, 2340 - 70 - 130});
     return s;
 }
 
@@ -56,6 +63,40 @@ ScreenOrientation Screen::orientation() const {
         return orientation_;
     }
     return height_ >= width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+void Screen::setOrientation(ScreenOrientation orientation) {
+    orientation_ = orientation;
+    if (followsWindow_) {
+        FitWindow();
+    }
+}
+
+void Screen::setWindowSize(int width, int height) {
+    followsWindow_ = true;
+    windowWidth_ = width < 1 ? 1 : width;
+    windowHeight_ = height < 1 ? 1 : height;
+    FitWindow();
+}
+
+void Screen::FitWindow() {
+    const int w = windowWidth_, h = windowHeight_;
+    const bool forcedPortrait =
+        orientation_ == ScreenOrientation::Portrait || orientation_ == ScreenOrientation::PortraitUpsideDown;
+    const bool forcedLandscape =
+        orientation_ == ScreenOrientation::LandscapeLeft || orientation_ == ScreenOrientation::LandscapeRight;
+    if ((forcedPortrait && w > h) || (forcedLandscape && h > w)) {
+        // The window turned a quarter: its short side becomes the long one, scaled to fit.
+        const long long longSide = std::max(w, h), shortSide = std::min(w, h);
+        const int fitted = static_cast<int>(shortSide * shortSide / longSide);
+        if (forcedPortrait) {
+            setSize(fitted, h);
+        } else {
+            setSize(w, fitted);
+        }
+    } else {
+        setSize(w, h);
+    }
 }
 
 bool Screen::isPortrait() const {

@@ -28,6 +28,9 @@ public:
     // --phone: 1080 x 2340 at 400 dpi, portrait. --tablet: 2048 x 1536 at 264 dpi, landscape left.
     static Screen phonePreset();
     static Screen tabletPreset();
+    // --phone-notch: the phone preset with a notch: the top 130 and the bottom 70 pixels are outside
+    // the safe area.
+    static Screen phoneNotchPreset();
 
     static Screen& current();
     static void setCurrent(const Screen& screen);
@@ -51,8 +54,15 @@ public:
     // the screen is at least as tall as it is wide, else landscape left. Forcing an orientation does
     // not swap width and height: the backend reports the new size when the window turns.
     ScreenOrientation orientation() const;
-    void setOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+    // While the screen follows a window, forcing an orientation also turns the logical screen.
+    void setOrientation(ScreenOrientation orientation);
     bool isPortrait() const;
+
+    // A desktop window without a preset: the logical screen is the window's drawable size, except that
+    // while a portrait (landscape) orientation is forced a wider (taller) window holds the largest
+    // screen of the turned shape, letterboxed. Presets and tests never call this.
+    void setWindowSize(int width, int height);
+    bool followsWindow() const { return followsWindow_; }
 
 private:
     int width_ = 1;
@@ -61,6 +71,10 @@ private:
     Rect safeArea_;
     bool hasSafeArea_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::Unknown;
+    bool followsWindow_ = false;
+    int windowWidth_ = 1;
+    int windowHeight_ = 1;
+    void FitWindow();
 };
 
 // Makes `screen` the current screen for its lifetime, then puts the previous one back.

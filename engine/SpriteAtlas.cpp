@@ -2,9 +2,8 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/ResourceReader.h"
 
-#include <array>
-#include <fstream>
 #include <memory>
 
 namespace engine {
@@ -13,22 +12,6 @@ namespace {
 
 constexpr std::size_t kMaxAtlasJsonBytes = std::size_t{1} << 20;
 
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxAtlasJsonBytes) {
-            return std::nullopt;
-        }
-    }
-    return text;
-}
-
 bool ReadInt(const nlohmann::json& object, std::string_view key, int& out) {
     return Json::read(object, key, out);
 }
@@ -36,31 +19,7 @@ bool ReadInt(const nlohmann::json& object, std::string_view key, int& out) {
 } // namespace
 
 std::optional<std::pair<int, int>> SpriteAtlas::PngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
-        return std::nullopt;
-    }
-    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (std::size_t i = 0; i < kSignature.size(); ++i) {
-        if (header[i] != kSignature[i]) {
-            return std::nullopt;
-        }
-    }
-    auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned>(header[at]) << 24) | (static_cast<unsigned>(header[at + 1]) << 16) |
-               (static_cast<unsigned>(header[at + 2]) << 8) | static_cast<unsigned>(header[at + 3]);
-    };
-    // The first chunk of every PNG is IHDR: width then height, big-endian.
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') {
-        return std::nullopt;
-    }
-    const unsigned w = be32(16);
-    const unsigned h = be32(20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) {
-        return std::nullopt;
-    }
-    return std::pair<int, int>(static_cast<int>(w), static_cast<int>(h));
+    return engine::ResourceReader::PngSize(file);
 }
 
 std::optional<SpriteAtlas> SpriteAtlas::FromJsonText(std::string_view jsonText, TexturePtr texture) {
@@ -109,7 +68,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& jsonFi
         Log::warning("sprite atlas: cannot read the picture " + pictureFile.string());
         return std::nullopt;
     }
-    auto text = ReadSmallFile(jsonFile);
+    auto text = engine::ResourceReader::ReadFile(jsonFile, kMaxAtlasJsonBytes);
     if (!text) {
         Log::warning("sprite atlas: cannot read " + jsonFile.string());
         return std::nullopt;

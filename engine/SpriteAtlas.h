@@ -33,6 +33,13 @@ public:
     bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     std::size_t Count() const { return sprites_.size(); }
     const TexturePtr& Texture() const { return texture_; }
+    // Calls `fn` with every sprite, in name order.
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& [name, sprite] : sprites_) {
+            fn(sprite);
+        }
+    }
 
     // Width and height of a PNG file from its header, or nothing.
     static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #include "scenes/MintPanels.h"
 
+#include "customization/CustomizationPanelControllerUI.h"
+#include "scenes/CustomizationPanelBuilder.h"
 #include "scenes/MintStartupFeatures.h"
 #include "scenes/MintUiBuilder.h"
 #include "scenes/ShowcaseStripBuilder.h"
@@ -306,7 +308,6 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
         SettingsPage(b, window, "RulesPage", "Rules", [settings] { settings->ShowRulesPanel(false); });
     const float viewHeight = windowHeight - 180 - 220;
     Object* viewport = b.Top("Viewport", page, 160, {900, viewHeight});
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     b.Img(viewport, "", Color::Clear(), true); // takes the drags of the scroll view
     Object* content = b.Node("Content", viewport);
     content->GetTransform().SetAnchors({0, 1}, {1, 1});
@@ -315,14 +316,7 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
     b.Label(content, kRulesText, kSmallFont, kInk, TextAnchor::UpperLeft)->shrinkToFit = false;
     // As tall as the text: the last line can always be scrolled into view.
     content->AddComponent<TextHeightFitter>()->margin = b.U(kSmallFont);
-    scroll->content = content;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    // A marker at the foot of the text while there is more below.
-    Object* more = b.At("MoreBelow", page, {1, 0}, {-40, 146}, {90, 90});
-    b.Icon(more, "arrow_down", kMuted);
-    viewport->AddComponent<ScrollIndicatorsHandler>()->downIndicator = more;
+    b.VerticalScroll(page, viewport, content); // with a marker at the foot while there is more below
     return page;
 }
 
@@ -392,7 +386,7 @@ struct SettingsBuild {
 
 SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("SettingsPanel", root);
-    constexpr float kWindowHeight = 1660;
+    constexpr float kWindowHeight = 1850;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
@@ -425,7 +419,9 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     panel->confirmCardSelectionToggle = toggleRow("ConfirmCard", "Confirm card selection");
     panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
 
-    y += 30;
+    y += 20;
+    BuildSettingsDesignsRow(b, window, y, 160, manager);
+    y += 190;
     // Two buttons a row: `side` -1 on the left, 1 on the right (which ends the row).
     auto nav = [&](const char* name, const char* text, float side, std::function<void()> action) {
         Object* button = b.Top(name, window, y, {430, kButtonHeight}, side * 230);
@@ -581,6 +577,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     SettingsBuild settings = BuildSettingsPanel(b, root, manager);
     manager->settingsPanelController = settings.panel;
     manager->playerNamesInfoPanelController = settings.names;
+    manager->customizationPanelController = BuildCustomizationPanel(b, root, manager);
     manager->changePlayerNamePanelController = BuildRenamePanel(b, root);
     manager->quitPanel = BuildQuitPanel(b, root);
     return out;

@@ -1,9 +1,12 @@
 #include "scenes/MintScene.h"
 
 #include "scenes/AutoplayDriver.h"
+#include "scenes/CustomizationPanelBuilder.h"
 #include "scenes/MintStartupFeatures.h"
 #include "scenes/StartPanel.h"
 #include "scenes/TableBuilder.h"
+#include "ui/CanvasRatioFitter.h"
+#include "ui/DeviceOrientationHandler.h"
 #include "ui/HintControllerUI.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
@@ -16,10 +19,13 @@
 #include "core/Human.h"
 #include "core/MarksPanelUIController.h"
 #include "core/PlayingCardAreaHandler.h"
+#include "customization/DeckDesignFollower.h"
+#include "customization/ModificationsManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/ResourceReader.h"
 #include "engine/Screen.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
@@ -61,15 +67,6 @@ TableLayout TabletTable() {
     return t;
 }
 
-engine::TexturePtr FileTexture(const std::filesystem::path& file, int width, int height, std::string name) {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->path = file.string();
-    texture->width = width;
-    texture->height = height;
-    texture->name = std::move(name);
-    return texture;
-}
-
 } // namespace
 
 TableLayout MintTableLayout(MintLayout layout) {
@@ -77,34 +74,35 @@ TableLayout MintTableLayout(MintLayout layout) {
 }
 
 void BuildMintScene(World& world, const MintSceneOptions& options) {
+    // The device class is settled before anything reads it (the app normally has done this already).
+    if (DeviceOrientationHandler* orientation = DeviceOrientationHandler::Instance()) {
+        orientation->FirstTimeSetUp();
+    }
     const bool portrait = engine::Screen::current().isPortrait();
     const TableLayout layout = MintTableLayout(portrait ? MintLayout::Phone : MintLayout::Tablet);
     auto uiAtlas =
         std::make_shared<std::optional<SpriteAtlas>>(SpriteAtlas::LoadNamed(options.assetDir, "ui"));
-    auto cardsAtlas =
-        std::make_shared<std::optional<SpriteAtlas>>(SpriteAtlas::LoadNamed(options.assetDir, "cards"));
     const SpriteAtlas* ui = *uiAtlas ? &**uiAtlas : nullptr;
+    // The designs come first: the table and the deck start with the current ones and follow picks.
+    engine::ResourceReader::SetRoot(options.assetDir);
+    ModificationsManager* designs = BuildDesignCollections(world);
 
     TableLook look;
     if (ui) {
         look.sprite = [uiAtlas](const char* name) { return (*uiAtlas)->Get(name); };
     }
-    const auto feltSize =
-        SpriteAtlas::PngSize(options.assetDir / "table.png").value_or(std::pair{1024, 1024});
-    look.felt = FileTexture(options.assetDir / "table.png", feltSize.first, feltSize.second, "table");
-    const auto backSize = SpriteAtlas::PngSize(options.assetDir / "back.png").value_or(std::pair{180, 252});
-    look.back = FileTexture(options.assetDir / "back.png", backSize.first, backSize.second, "back");
-    look.fronts = [cardsAtlas](const CardData& c) -> engine::SpritePtr {
-        if (!*cardsAtlas) {
-            return nullptr;
-        }
-        static const char kRanks[] = "23456789TJQKA";
-        static const char kSuits[] = "CDSH";
-        std::string name{kRanks[static_cast<int>(c.Rank) - 2], kSuits[static_cast<int>(c.Suit)]};
-        return (*cardsAtlas)->Get(name);
-    };
+    if (TableModificationItem* skin = designs->TableCollection().GetCurrentItem()) {
+        look.felt = skin->GetTexture();
+    }
+    if (CardBackModificationItem* back = designs->CardBackCollection().GetCurrentItem()) {
+        look.back = back->GetMainTexture();
+    }
+    look.fronts = DeckDesignFollower::FacesOf(designs->FrontsCardCollection().GetCurrentItem());
     Table table = BuildTable(world, layout, look);
     Object* canvasObject = table.canvasObject;
+    canvasObject->AddComponent<CanvasRatioFitter>();
+    AddTableDesigns(world, canvasObject);
+    table.deck->GetObject().AddComponent<DeckDesignFollower>()->deck = table.deck;
 
     // The scene's services: the save file, the stored settings and the sounds (kept across loads by
     // their own set-up; a design switch replaces them).
@@ -122,7 +120,6 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         input.canvas = canvasObject;
         input.layout = portrait ? MintLayout::Phone : MintLayout::Tablet;
         input.uiAtlas = ui;
-        input.cardsAtlas = *cardsAtlas ? &**cardsAtlas : nullptr;
         input.players = table.players;
         input.hearts = hearts;
         input.human = table.human;
@@ -145,7 +142,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
         driver->hint = options.autoplayWithHint ? hint : nullptr;
         driver->dismissButtons = {start.startPanel.phoneOk, start.startPanel.tabletOk};
     }
-    // The atlases stay alive with the scene through the sprites and the deck's front lookup.
+    // The atlas stays alive with the scene through the sprites.
 }
 
 void RegisterMintScene(engine::SceneManager& scenes, const MintSceneOptions& options) {

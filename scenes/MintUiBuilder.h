@@ -10,6 +10,7 @@
 #include "engine/FadeAnimator.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/ScrollRect.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -17,6 +18,7 @@
 #include "persistence/ButtonSound.h"
 #include "scenes/MintPanels.h"
 #include "ui/SafeAreaPanel.h"
+#include "ui/ScrollIndicatorsHandler.h"
 
 #include <string>
 #include <utility>
@@ -64,6 +66,7 @@ public:
     float U(float v) const { return v * k_; }
     Vec2 U(Vec2 v) const { return {v.x * k_, v.y * k_}; }
     const MintPanelsInput& Input() const { return input_; }
+    engine::World& World() const { return world_; }
     bool Tablet() const { return input_.layout == MintLayout::Tablet; }
 
     Object* Node(const std::string& name, Object* parent) { return world_.CreateUIObject(name, parent); }
@@ -207,6 +210,20 @@ public:
         auto* panel = panelObject->AddComponent<Panel>();
         panel->animator = fade;
         return {panel, window};
+    }
+
+    // Makes `viewport` a vertical scroll view of `content`, with a more-below marker in the lower right
+    // corner of `page` while there is more below.
+    engine::ScrollRect* VerticalScroll(Object* page, Object* viewport, Object* content) {
+        auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+        scroll->content = content;
+        scroll->viewport = viewport;
+        scroll->horizontal = false;
+        scroll->vertical = true;
+        Object* more = At("MoreBelow", page, {1, 0}, {-40, 146}, {90, 90});
+        Icon(more, "arrow_down", kMuted);
+        viewport->AddComponent<ScrollIndicatorsHandler>()->downIndicator = more;
+        return scroll;
     }
 
     // A faint band behind a table row.

@@ -90,6 +90,9 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->InitModifications();
+    }
     InitSettingsPanel();
 }
 
@@ -151,6 +154,18 @@ void UIManager::HideSettingsPanel() {
 }
 
 // --- scores --------------------------------------------------------------------------------------
+
+void UIManager::ShowCustomizationPanel() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->Show();
+    }
+}
+
+void UIManager::HideCustomizationPanel() {
+    if (CustomizationPanelBase* customization = customizationPanelController.Get()) {
+        customization->Hide();
+    }
+}
 
 void UIManager::ShowScoresPanel() {
     if (auto* p = scoresPanelController.Get()) {

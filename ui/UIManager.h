@@ -21,6 +21,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "ui/ChangePlayerNameControllerUI.h"
+#include "ui/CustomizationPanelBase.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::Object> quitPanel;
     engine::Ref<ChangePlayerNameControllerUI> changePlayerNamePanelController;
     engine::Ref<PlayerNamesInfoPanelControllerUI> playerNamesInfoPanelController;
+    engine::Ref<CustomizationPanelBase> customizationPanelController; // may be absent
     // Appended to the share text.
     std::string storePageLink = "https://hearts.example/app";
     // Takes the screenshot of a share and calls back with the saved picture's path (the scene sets it
@@ -68,6 +70,8 @@ public:
     void HideScoresPanel();
     void ShowSettingsPanel();
     void HideSettingsPanel();
+    void ShowCustomizationPanel();
+    void HideCustomizationPanel();
 
     // Handlers of the match's events (public so a scene or a test can drive them directly).
     void ShowPassCardsPanel(Human* player, PassingCardsDirection direction);

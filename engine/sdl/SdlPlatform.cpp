@@ -155,6 +155,9 @@ bool SdlPlatform::Open() {
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     DescribeRenderer(sdlRenderer_);
+    FollowWindow();
+    width_ = Screen::current().width();
+    height_ = Screen::current().height();
     if (!MakeTarget()) {
         return false;
     }
@@ -165,6 +168,17 @@ bool SdlPlatform::Open() {
     }
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlPlatform::FollowWindow() {
+    // Without a preset the window is the game's screen (turned to a forced orientation, letterboxed).
+    if (!options_.useDisplay || !sdlRenderer_) {
+        return;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        Screen::current().setWindowSize(w, h); // the next frame draws at the new size
+    }
 }
 
 bool SdlPlatform::MakeSurface() {
@@ -233,6 +247,9 @@ Vec2 SdlPlatform::WindowToGame(float x, float y) const {
 
 void SdlPlatform::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        FollowWindow();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED: // not "hidden": some window managers hide a new window for a moment
         minimised_ = true;
         Application::NotifyPause(true);

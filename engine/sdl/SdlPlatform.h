@@ -92,6 +92,7 @@ private:
     explicit SdlPlatform(const SdlPlatformOptions& options);
     bool Open();
     bool MakeTarget();
+    void FollowWindow();
     bool MakeSurface();
     EventSystem& EventsFor(World& world);
     Vec2 WindowToGame(float x, float y) const;

@@ -398,7 +398,10 @@ bool SdlRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const Ve
         from = ScaledCopy(texture, src, iw, ih);
         fromSrc = {0, 0, iw, ih};
         if (!from) {
-            return false;
+            // No copy at this size yet: the turned copy scales as it goes. (The software renderer's
+            // geometry path is not used for these: it fails on large quads reaching off the screen.)
+            from = texture;
+            fromSrc = src;
         }
     }
     const Vec2 centre = (c[0] + c[2]) * 0.5f;

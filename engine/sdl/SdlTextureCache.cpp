@@ -5,6 +5,9 @@
 
 #include <SDL_image.h>
 
+#include <set>
+#include <string_view>
+
 namespace engine {
 
 SdlTextureCache::~SdlTextureCache() {
@@ -93,6 +96,23 @@ void SdlTextureCache::Purge(std::int64_t olderThan) {
                 SDL_DestroyTexture(it->second.texture);
             }
             it = byTexture_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A picture file no texture has drawn lately is let go too (read again when next drawn), so
+    // trying design after design does not keep every one of them in memory.
+    std::set<std::string_view> inUse;
+    for (const auto& [key, entry] : byTexture_) {
+        if (!entry.path.empty()) {
+            inUse.insert(entry.path);
+        }
+    }
+    for (auto it = files_.begin(); it != files_.end();) {
+        // A file that could not be loaded stays remembered, so it is reported once.
+        if (it->second && inUse.count(it->first) == 0) {
+            SDL_DestroyTexture(it->second);
+            it = files_.erase(it);
         } else {
             ++it;
         }

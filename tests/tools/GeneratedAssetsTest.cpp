@@ -62,7 +62,8 @@ void ExpectRectsInside(const nlohmann::json& sprites, const Picture& sheet) {
 
 class CardFronts : public testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(GeneratedAssets, CardFronts, testing::Values("cards", "cards_4color"));
+INSTANTIATE_TEST_SUITE_P(GeneratedAssets, CardFronts,
+                         testing::Values("cards", "cards_4color", "cards_ivory"));
 
 TEST_P(CardFronts, AtlasNamesEveryFaceOnce) {
     const std::string design = GetParam();
@@ -128,17 +129,20 @@ TEST(GeneratedAssets, UiAtlasHoldsEverySpriteTheScreensUse) {
 TEST(GeneratedAssets, BacksMatchTheFacesAndTablesAreSquare) {
     const auto atlas = ReadJson("cards.json");
     // Every design item has a preview picture for the pickers.
-    for (const char* design : {"cards", "cards_4color", "back", "back_red", "table", "table_blue"}) {
+    for (const char* design :
+         {"cards", "cards_4color", "cards_ivory", "back", "back_red", "back_green", "back_purple",
+          "back_black", "back_teal", "table", "table_blue", "table_wine", "table_wood"}) {
         const Picture p = ReadPng(std::string("Previews/") + design + ".png");
         EXPECT_GT(p.w, 0) << design;
         EXPECT_LE(p.w, 256) << design;
     }
-    for (const char* file : {"back.png", "back_red.png"}) {
+    for (const char* file : {"back.png", "back_red.png", "back_green.png", "back_purple.png",
+                             "back_black.png", "back_teal.png"}) {
         const Picture p = ReadPng(file);
         EXPECT_EQ(p.w, atlas["cardWidth"]) << file;
         EXPECT_EQ(p.h, atlas["cardHeight"]) << file;
     }
-    for (const char* file : {"table.png", "table_blue.png"}) {
+    for (const char* file : {"table.png", "table_blue.png", "table_wine.png", "table_wood.png"}) {
         const Picture p = ReadPng(file);
         EXPECT_EQ(p.w, 1024) << file;
         EXPECT_EQ(p.h, 1024) << file;

@@ -44,6 +44,22 @@ BackPainter::Palette BackPainter::Red() {
     return {Color::Hex(0xC0392B), Color::Hex(0x5C0E12), Color::Hex(0xFFB4A8, 0.5f), Color::Hex(0xF0D89A)};
 }
 
+BackPainter::Palette BackPainter::Green() {
+    return {Color::Hex(0x2E8B57), Color::Hex(0x0B3B22), Color::Hex(0xB4F0C8, 0.5f), Color::Hex(0xEAD28E)};
+}
+
+BackPainter::Palette BackPainter::Purple() {
+    return {Color::Hex(0x7B52B8), Color::Hex(0x2A1248), Color::Hex(0xD8C2FF, 0.5f), Color::Hex(0xF0D79A)};
+}
+
+BackPainter::Palette BackPainter::Black() {
+    return {Color::Hex(0x3C3C42), Color::Hex(0x0E0E12), Color::Hex(0xD9B65A, 0.45f), Color::Hex(0xE2BE5C)};
+}
+
+BackPainter::Palette BackPainter::Teal() {
+    return {Color::Hex(0x1E9AA0), Color::Hex(0x073A3F), Color::Hex(0xA8F2F0, 0.5f), Color::Hex(0xF4E2A6)};
+}
+
 art::Canvas BackPainter::Paint(const Palette& pal) {
     art::Canvas c = CardFacePainter::BlankCard();
     constexpr float fieldInset = 10, fieldRadius = 9;

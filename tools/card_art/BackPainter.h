@@ -18,6 +18,10 @@ public:
 
     static Palette Blue();
     static Palette Red();
+    static Palette Green();
+    static Palette Purple();
+    static Palette Black(); // charcoal with gold
+    static Palette Teal();
 
     static art::Canvas Paint(const Palette& p);
 };

@@ -23,9 +23,13 @@ constexpr float H = CardStyle::kHeight;
 // Corner index: rank letters about 52 px tall, the small pip below them.
 constexpr const char* kIndexFont = "DejaVuSansCondensed-Bold.ttf";
 constexpr int kIndexFontSize = 70;
-constexpr float kIndexCentreX = 33.0f;
+constexpr float kSmallIndexCentreX = 33.0f;
 constexpr float kIndexTop = 13.0f;
-constexpr float kIndexPipHeight = 32.0f;
+constexpr float kSmallIndexPipHeight = 32.0f;
+// Large indices: letters about 66 px tall over a bigger pip, still clear of the court frame.
+constexpr int kLargeIndexFontSize = 88;
+constexpr float kLargeIndexCentreX = 36.0f;
+constexpr float kLargeIndexPipHeight = 38.0f;
 constexpr float kIndexPipGap = 8.0f;
 
 // Pip field: three columns, rows from kTop to kBottom (pip centres).
@@ -78,20 +82,23 @@ Mask CardFacePainter::CardShape(float inset) {
 }
 
 art::Canvas CardFacePainter::BlankCard() {
+    return BlankCard(CardStyle::kStockTop, CardStyle::kStockBottom, CardStyle::kBorder);
+}
+
+art::Canvas CardFacePainter::BlankCard(Color top, Color bottom, Color border) {
     art::Canvas c(CardStyle::kWidth, CardStyle::kHeight);
     const Mask shape = CardShape();
-    c.Fill(shape,
-           art::Paint::Linear({0, 0}, {0, H}, {{0, CardStyle::kStockTop}, {1, CardStyle::kStockBottom}}));
-    c.Fill(shape.Subtract(CardShape(CardStyle::kBorderWidth)), CardStyle::kBorder);
+    c.Fill(shape, art::Paint::Linear({0, 0}, {0, H}, {{0, top}, {1, bottom}}));
+    c.Fill(shape.Subtract(CardShape(CardStyle::kBorderWidth)), border);
     return c;
 }
 
 art::Canvas CardFacePainter::Paint(int rank, Suit suit) {
-    art::Canvas c = BlankCard();
+    art::Canvas c = BlankCard(look_.stockTop, look_.stockBottom, look_.border);
     if (rank == kAce) {
         DrawAce(c, suit);
     } else if (rank >= kJack) {
-        CourtPainter(fonts_, inks_).Draw(c, rank, suit);
+        CourtPainter(fonts_, look_.inks).Draw(c, rank, suit);
     } else {
         DrawPips(c, rank, suit);
     }
@@ -100,7 +107,10 @@ art::Canvas CardFacePainter::Paint(int rank, Suit suit) {
 }
 
 void CardFacePainter::DrawIndices(art::Canvas& c, int rank, Suit suit) {
-    const art::Font& font = fonts_.Get(kIndexFont, kIndexFontSize);
+    const bool large = look_.largeIndex;
+    const float kIndexCentreX = large ? kLargeIndexCentreX : kSmallIndexCentreX;
+    const float kIndexPipHeight = large ? kLargeIndexPipHeight : kSmallIndexPipHeight;
+    const art::Font& font = fonts_.Get(kIndexFont, large ? kLargeIndexFontSize : kIndexFontSize);
     Mask label;
     if (rank == 10) {
         // "10" is set tight and narrowed a little so that it is no wider than a court letter
@@ -121,7 +131,7 @@ void CardFacePainter::DrawIndices(art::Canvas& c, int rank, Suit suit) {
     const float pipY = kIndexTop + static_cast<float>(capRef.Height()) + kIndexPipGap + kIndexPipHeight / 2;
     const Mask pip = PipMask(suit, {kIndexCentreX, pipY}, kIndexPipHeight);
     const Mask index = label.Union(pip);
-    const Color ink = inks_.Of(suit);
+    const Color ink = look_.inks.Of(suit);
     c.Fill(index, ink);
     // The same index turned half a turn about the card centre.
     Mask turned = index.Rotated180();
@@ -131,17 +141,20 @@ void CardFacePainter::DrawIndices(art::Canvas& c, int rank, Suit suit) {
 }
 
 void CardFacePainter::DrawPips(art::Canvas& c, int rank, Suit suit) {
-    const Color ink = inks_.Of(suit);
+    const Color ink = look_.inks.Of(suit);
+    // Large indices take more of the corners: the pip field closes in a little.
+    const float columnOffset = look_.largeIndex ? 38.0f : kColumnOffset;
+    const float pipHeight = look_.largeIndex ? 42.0f : kPipHeight;
     for (const PipSpot& s : Layout(rank)) {
-        const float x = W / 2 + s.x * kColumnOffset;
+        const float x = W / 2 + s.x * columnOffset;
         const float y = kTop + (kBottom - kTop) * s.y;
         // Pips below the middle are printed upside down, as on a real card.
-        c.Fill(PipMask(suit, {x, y}, kPipHeight, y > H / 2 + 1), ink);
+        c.Fill(PipMask(suit, {x, y}, pipHeight, y > H / 2 + 1), ink);
     }
 }
 
 void CardFacePainter::DrawAce(art::Canvas& c, Suit suit) {
-    const Color ink = inks_.Of(suit);
+    const Color ink = look_.inks.Of(suit);
     const Vec2 centre{W / 2, H / 2};
     if (suit == Suit::Spades) {
         // The ace of spades carries the ornate pip: a larger spade inside a fine double ring.

@@ -30,6 +30,11 @@ SuitInks SuitInks::Classic() {
     return {{black, red, black, red}};
 }
 
+SuitInks SuitInks::Ivory() {
+    const art::Color crimson = art::Color::Hex(0xA8142E), navy = art::Color::Hex(0x17264A);
+    return {{navy, crimson, navy, crimson}};
+}
+
 SuitInks SuitInks::FourColour() {
     return {{art::Color::Hex(0x2E7D32), art::Color::Hex(0x1565C0), art::Color::Hex(0x1C1C22),
              art::Color::Hex(0xC62828)}};

@@ -30,6 +30,7 @@ struct SuitInks {
 
     static SuitInks Classic();    // red hearts and diamonds, near-black clubs and spades
     static SuitInks FourColour(); // the same with green clubs and blue diamonds, told apart at a glance
+    static SuitInks Ivory();      // navy and crimson, for the warm ivory stock
 };
 
 art::Sdf PipSdf(Suit suit);

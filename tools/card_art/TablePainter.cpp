@@ -33,6 +33,35 @@ TablePainter::Palette TablePainter::Blue() {
     return {Color::Hex(0x2D6A9E), Color::Hex(0x0F2F52)};
 }
 
+TablePainter::Palette TablePainter::Wine() {
+    return {Color::Hex(0x8E3344), Color::Hex(0x3C0E19)};
+}
+
+art::Canvas TablePainter::PaintWood(int size, unsigned seed) {
+    art::Canvas c(size, size);
+    const Color light = Color::Hex(0x8A5A36), dark = Color::Hex(0x4E2C17), rim = Color::Hex(0x2A160B);
+    const float inv = 1.0f / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) * inv, v = (static_cast<float>(y) + 0.5f) * inv;
+            // Grain runs down the table; a slow wobble bends it, fine noise roughens each line.
+            const float wobble =
+                ValueNoise(u * 4, v * 2, 4, seed) * 2.2f + ValueNoise(u * 8, v * 3, 8, seed + 5);
+            const float rings = std::sin((u * 38.0f + wobble) * 3.14159f);
+            const float streak = ValueNoise(u * 64, v * 4, 64, seed + 9);
+            const float fine = ValueNoise(u * 512, v * 24, 512, seed + 13) - 0.5f;
+            float t = 0.5f + 0.32f * rings + 0.28f * (streak - 0.5f) + 0.18f * fine;
+            t = std::clamp(t, 0.0f, 1.0f);
+            Color col = art::Mix(dark, light, t);
+            const float dx = u - 0.5f, dy = v - 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy) / 0.7071f;
+            col = art::Mix(col, rim, std::clamp(r * r * 0.9f, 0.0f, 0.85f));
+            c.At(x, y) = {col.r, col.g, col.b, 1.0f};
+        }
+    }
+    return c;
+}
+
 art::Canvas TablePainter::Paint(const Palette& p, int size, unsigned seed) {
     art::Canvas c(size, size);
     tools::Random grain(seed);

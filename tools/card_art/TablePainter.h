@@ -15,8 +15,13 @@ public:
 
     static Palette Green();
     static Palette Blue();
+    static Palette Wine();
+
+    // Baize of the palette's colours.
 
     static art::Canvas Paint(const Palette& p, int size, unsigned seed);
+    // A polished walnut table top: long wavy grain with darker streaks, and the same rim.
+    static art::Canvas PaintWood(int size, unsigned seed);
 };
 
 } // namespace cardart

@@ -1,10 +1,10 @@
 // card_art: draws every picture the game ships with and writes them into one folder.
 //   card_art --out DIR --fonts DIR [--preview DIR]
-// Outputs: two sets of card fronts as sheets with atlases, cards.png + cards.json (classic red and
-// black) and cards_4color.png + cards_4color.json (green clubs, blue diamonds); back.png,
-// back_red.png; table.png, table_blue.png; ui.png + ui.json (badges, icons, nine-slice
-// backgrounds, the rate prompt's stars and the prize wheel's pointer); wheel.png (the prize wheel); and
-// Previews/<design>.png, a small picture of each design for the pickers.
+// Outputs: three sets of card fronts as sheets with atlases, cards.png + cards.json (classic red and
+// black), cards_4color (green clubs, blue diamonds, large indices) and cards_ivory (navy and crimson
+// on ivory stock); six card backs back*.png; four table skins table*.png; ui.png + ui.json (badges,
+// icons, nine-slice backgrounds, the rate prompt's stars and the prize wheel's pointer); wheel.png
+// (the prize wheel); and Previews/<design>.png, a small picture of each design for the pickers.
 // --preview also writes pictures for looking at the art (a contact sheet, close-ups) into DIR.
 //
 // The pictures are independent, so they are drawn on several threads; each thread owns what it
@@ -80,18 +80,50 @@ using Faces = std::array<std::array<art::Canvas, 13>, 4>; // [suit][rank - 2]
 
 struct FrontsDesign {
     const char* name;
-    cardart::SuitInks inks;
+    cardart::FaceLook look;
 };
 
-const FrontsDesign kFronts[] = {{"cards", cardart::SuitInks::Classic()},
-                                {"cards_4color", cardart::SuitInks::FourColour()}};
+const FrontsDesign kFronts[] = {
+    {"cards", {cardart::SuitInks::Classic()}},
+    {"cards_4color",
+     {cardart::SuitInks::FourColour(), cardart::CardStyle::kStockTop, cardart::CardStyle::kStockBottom,
+      cardart::CardStyle::kBorder, true}},
+    {"cards_ivory",
+     {cardart::SuitInks::Ivory(), art::Color::Hex(0xFCF5E3), art::Color::Hex(0xF2E6C9),
+      art::Color::Hex(0xA8926C)}},
+};
 constexpr std::size_t kFrontsCount = std::size(kFronts);
+
+struct BackDesign {
+    const char* name;
+    cardart::BackPainter::Palette (*palette)();
+};
+
+const BackDesign kBacks[] = {
+    {"back", cardart::BackPainter::Blue},        {"back_red", cardart::BackPainter::Red},
+    {"back_green", cardart::BackPainter::Green}, {"back_purple", cardart::BackPainter::Purple},
+    {"back_black", cardart::BackPainter::Black}, {"back_teal", cardart::BackPainter::Teal}};
+constexpr std::size_t kBacksCount = std::size(kBacks);
+
+struct TableDesign {
+    const char* name;
+    cardart::TablePainter::Palette (*palette)(); // null: wood
+    unsigned seed;
+};
+
+const TableDesign kTables[] = {{"table", cardart::TablePainter::Green, 11},
+                               {"table_blue", cardart::TablePainter::Blue, 23},
+                               {"table_wine", cardart::TablePainter::Wine, 37},
+                               {"table_wood", nullptr, 41}};
+constexpr std::size_t kTablesCount = std::size(kTables);
 
 struct Outputs {
     std::array<Faces, kFrontsCount> faces;
-    std::array<art::AtlasBuilder, kFrontsCount> cards{art::AtlasBuilder{2048, 2}, art::AtlasBuilder{2048, 2}};
+    std::array<art::AtlasBuilder, kFrontsCount> cards{art::AtlasBuilder{2048, 2}, art::AtlasBuilder{2048, 2},
+                                                      art::AtlasBuilder{2048, 2}};
     art::AtlasBuilder ui{1024, 2};
-    art::Canvas back, backRed, table, tableBlue;
+    std::array<art::Canvas, kBacksCount> backs;
+    std::array<art::Canvas, kTablesCount> tables;
 };
 
 void WritePreviews(const Outputs& o, const std::string& dir) {
@@ -101,7 +133,8 @@ void WritePreviews(const Outputs& o, const std::string& dir) {
     constexpr int cw = 120, ch = 168, gap = 6, faceRows = 6;
     const int facesW = 13 * (cw + gap) + gap;
     const int uiW = o.ui.Sheet().Width() / 2, uiH = o.ui.Sheet().Height() / 2;
-    art::Canvas contact(facesW, gap + faceRows * (ch + gap) + ch + gap + std::max(uiH, 200) + gap);
+    art::Canvas contact(facesW + 6 * (ch + gap),
+                        gap + faceRows * (ch + gap) + ch + gap + std::max(uiH, 200) + gap);
     contact.Clear(art::Color::Hex(0x3C4A3F));
     for (int row = 0; row < faceRows; ++row) {
         const Faces& set = o.faces[row < 4 ? 0 : 1];
@@ -113,12 +146,12 @@ void WritePreviews(const Outputs& o, const std::string& dir) {
     }
     const int row = gap + faceRows * (ch + gap);
     int x = gap;
-    for (const art::Canvas* back : {&o.back, &o.backRed}) {
-        contact.Draw(back->Resized(cw, ch), x, row);
+    for (const art::Canvas& back : o.backs) {
+        contact.Draw(back.Resized(cw, ch), x, row);
         x += cw + gap;
     }
-    for (const art::Canvas* table : {&o.table, &o.tableBlue}) {
-        contact.Draw(table->Resized(ch, ch), x, row);
+    for (const art::Canvas& table : o.tables) {
+        contact.Draw(table.Resized(ch, ch), x, row);
         x += ch + gap;
     }
     for (const Faces& set : o.faces) {
@@ -172,7 +205,7 @@ int main(int argc, char** argv) {
         for (std::size_t d = 0; d < kFrontsCount; ++d) {
             for (std::size_t s = 0; s < 4; ++s) {
                 jobs.emplace_back([&, d, s] {
-                    cardart::CardFacePainter painter(fonts, kFronts[d].inks);
+                    cardart::CardFacePainter painter(fonts, kFronts[d].look);
                     for (int rank = 2; rank <= cardart::kAce; ++rank) {
                         o.faces[d][s][static_cast<std::size_t>(rank - 2)] =
                             painter.Paint(rank, cardart::kSuits[s]);
@@ -180,22 +213,22 @@ int main(int argc, char** argv) {
                 });
             }
         }
-        jobs.emplace_back([&] {
-            o.back = cardart::BackPainter::Paint(cardart::BackPainter::Blue());
-            check(o.back.Resized(kShownWidth, kShownHeight).SavePng(opt.out + "/back.png"));
-        });
-        jobs.emplace_back([&] {
-            o.backRed = cardart::BackPainter::Paint(cardart::BackPainter::Red());
-            check(o.backRed.Resized(kShownWidth, kShownHeight).SavePng(opt.out + "/back_red.png"));
-        });
-        jobs.emplace_back([&] {
-            o.table = cardart::TablePainter::Paint(cardart::TablePainter::Green(), 1024, 11);
-            check(o.table.SavePng(opt.out + "/table.png"));
-        });
-        jobs.emplace_back([&] {
-            o.tableBlue = cardart::TablePainter::Paint(cardart::TablePainter::Blue(), 1024, 23);
-            check(o.tableBlue.SavePng(opt.out + "/table_blue.png"));
-        });
+        for (std::size_t b = 0; b < kBacksCount; ++b) {
+            jobs.emplace_back([&, b] {
+                o.backs[b] = cardart::BackPainter::Paint(kBacks[b].palette());
+                check(o.backs[b]
+                          .Resized(kShownWidth, kShownHeight)
+                          .SavePng(opt.out + "/" + kBacks[b].name + ".png"));
+            });
+        }
+        for (std::size_t t = 0; t < kTablesCount; ++t) {
+            jobs.emplace_back([&, t] {
+                const TableDesign& d = kTables[t];
+                o.tables[t] = d.palette ? cardart::TablePainter::Paint(d.palette(), 1024, d.seed)
+                                        : cardart::TablePainter::PaintWood(1024, d.seed);
+                check(o.tables[t].SavePng(opt.out + "/" + d.name + ".png"));
+            });
+        }
         jobs.emplace_back([&] {
             check(cardart::WheelPainter(fonts)
                       .Wheel(cardart::WheelPainter::GameLabels())
@@ -231,10 +264,14 @@ int main(int argc, char** argv) {
             });
         }
         jobs.emplace_back([&] {
-            check(cardart::PreviewPainter::Back(o.back).SavePng(opt.out + "/Previews/back.png"));
-            check(cardart::PreviewPainter::Back(o.backRed).SavePng(opt.out + "/Previews/back_red.png"));
-            check(cardart::PreviewPainter::Table(o.table).SavePng(opt.out + "/Previews/table.png"));
-            check(cardart::PreviewPainter::Table(o.tableBlue).SavePng(opt.out + "/Previews/table_blue.png"));
+            for (std::size_t b = 0; b < kBacksCount; ++b) {
+                check(cardart::PreviewPainter::Back(o.backs[b])
+                          .SavePng(opt.out + "/Previews/" + kBacks[b].name + ".png"));
+            }
+            for (std::size_t t = 0; t < kTablesCount; ++t) {
+                check(cardart::PreviewPainter::Table(o.tables[t])
+                          .SavePng(opt.out + "/Previews/" + kTables[t].name + ".png"));
+            }
         });
         RunAll(jobs);
         check(fonts.AllOk());

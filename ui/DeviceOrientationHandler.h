@@ -1,0 +1,64 @@
+#pragma once
+// Decides from the screen's size and density whether the game runs on a phone or a tablet, forces
+// the matching orientation (phones portrait, tablets landscape left) and keeps checking, once a
+// second has passed since the last orientation it applied, that the orientation still matches.
+//
+// A process-wide service: the app creates it and runs its first set-up before the game scene is
+// built, so the components that read the device class once (deck, table, canvas scaler, table
+// rotator) read it after the orientation is forced. On a desktop, forcing an orientation turns the
+// game's logical screen: a window of the other shape shows the game letterboxed (engine::Screen).
+
+#include "engine/Event.h"
+#include "engine/Screen.h"
+#include "persistence/Singleton.h"
+
+#include <vector>
+
+namespace hearts {
+
+class DeviceOrientationHandler : public Singleton<DeviceOrientationHandler> {
+public:
+    using Orientation = engine::ScreenOrientation;
+    static constexpr float DELAY_IN_SECONDS = 1.0f;
+
+    // Editor-set: the orientations each class of device may be put in.
+    std::vector<Orientation> allovedOrientationsPhone{Orientation::Portrait};
+    std::vector<Orientation> allovedOrientationsTablet{Orientation::LandscapeLeft};
+    bool isVertical = false;
+
+    engine::Event<Orientation> OnDeviceOrientationChanged;
+    engine::Event<Orientation> OnScreenOrientationChanged;
+    engine::Event<bool> OnVerticalOrientationChanged;
+    engine::Event<bool> OnVerticalOrientationWin;
+
+    // The device-class test on the current screen, read afresh every time.
+    bool IsTablet() const;
+    // The test on a screen of w x h pixels at `dpi`: the long side less than twice the short one
+    // (integer division) and a diagonal over 6.5 inches (single precision).
+    static bool IsTabletScreen(int width, int height, float dpi);
+    // The handler's answer when one exists, else the test on the current screen.
+    static bool CurrentIsTablet();
+
+    const std::vector<Orientation>& AllovedOrientations() const;
+    Orientation CurrentOrientation() const { return currentOrientation; }
+    Orientation PrevOrientation() const { return prevOrientation; }
+    bool IsOrientationAllowed(Orientation o) const;
+
+    // The first set-up (runs once; the handler's first frame runs it when nobody did before).
+    void FirstTimeSetUp();
+
+protected:
+    void Start() override { FirstTimeSetUp(); }
+    void Update() override;
+
+private:
+    Orientation TargetOrientation() const;
+    void ApplyOrientation(Orientation o);
+
+    Orientation prevOrientation = Orientation::Unknown;
+    float localTimer = 0;
+    Orientation currentOrientation = Orientation::Portrait;
+    bool setUp = false;
+};
+
+} // namespace hearts
