@@ -3,6 +3,8 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 
+#include "common/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,7 +41,9 @@ std::filesystem::path WriteWav(const std::filesystem::path& file) {
 }
 
 struct AudioFixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "hearts-sdl-audio";
+    // A folder of this test's own: the audio tests run side by side in separate processes.
+    test_support::TempFolder folder;
+    std::filesystem::path dir = folder.path();
     std::unique_ptr<SdlAudioDevice> device;
     AudioClip clip;
 
@@ -52,7 +56,6 @@ struct AudioFixture : ::testing::Test {
     void TearDown() override {
         AudioDevice::Install(nullptr);
         device.reset();
-        std::filesystem::remove_all(dir);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 
+#include "common/TempFolder.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -242,8 +244,8 @@ TEST_F(RenderFixture, OnlyWhatChangedIsDrawnAgainAndThePictureMatchesAWholeRedra
 }
 
 TEST_F(RenderFixture, TheScreenshotIsAPngOfTheLastFrameAtTheScreensSize) {
-    const auto dir = std::filesystem::temp_directory_path() / "hearts-sdl-shot";
-    std::filesystem::remove_all(dir);
+    const test_support::TempFolder folder;
+    const auto dir = folder / "shot";
     EXPECT_FALSE(platform->SaveScreenshot(dir / "none.png")); // nothing drawn yet
     Solid("Block", 0, 0, 540, 960, Color::Rgb(10, 200, 30));
     Draw();
@@ -263,5 +265,4 @@ TEST_F(RenderFixture, TheScreenshotIsAPngOfTheLastFrameAtTheScreensSize) {
     EXPECT_EQ(at(1000, 10)[1], 0);
     SDL_FreeSurface(rgba);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
-    std::filesystem::remove_all(dir);
 }
