@@ -1,6 +1,7 @@
 #include "tools/card_art/WheelPainter.h"
 
 #include "tools/art/Font.h"
+#include "tools/art/Geometry.h"
 #include "tools/art/Paint.h"
 #include "tools/art/Path.h"
 #include "tools/art/Rasterizer.h"
@@ -13,6 +14,7 @@ namespace cardart {
 using art::Affine;
 using art::Canvas;
 using art::Color;
+using art::kPi;
 using art::Mask;
 using art::Paint;
 using art::Path;
@@ -20,8 +22,6 @@ using art::Rasterizer;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 Mask Disc(Vec2 c, float r) {
     return Rasterizer::FillSdf([](Vec2 p) { return p.Length() - 1.0f; },
