@@ -257,6 +257,17 @@ void Hearts::Reset_Enter() {
     ChangeFsmState(HeartsStates::Prepare);
 }
 
+bool Hearts::IsMatchInProgress() const {
+    if (!data || data->CurrentState == HeartsStates::Reset || data->CurrentState == HeartsStates::Init) {
+        return false;
+    }
+    if (data->CurrendRoundIndex > 1) {
+        return true;
+    }
+    const std::shared_ptr<RoundData>& hand = data->RoundData;
+    return hand && (hand->IsCardsPassed || hand->TricksLeft < kHandSize);
+}
+
 void Hearts::ReloadGame() {
     isReloaded = true;
     GameServices::Analytics().LogEvent("game_restarted");

@@ -68,6 +68,9 @@ public:
     // The seat with the lowest total; equal lowest totals go to the earlier seat (South first).
     int GetTeamWithLowestScores() const;
     void ReloadGame();
+    // The player has something to lose: a card passed or played, or a hand finished, in a match that
+    // is not decided yet.
+    bool IsMatchInProgress() const;
 
     const std::shared_ptr<Data>& GetData() const { return data; }
     // The hand being played (null between hands).

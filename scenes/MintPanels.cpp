@@ -5,6 +5,7 @@
 #include "scenes/MintStartupFeatures.h"
 #include "scenes/MintUiBuilder.h"
 #include "scenes/ShowcaseStripBuilder.h"
+#include "scenes/TableControlsBuilder.h"
 
 #include "core/Hearts.h"
 #include "core/Human.h"
@@ -48,6 +49,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace hearts {
@@ -474,21 +476,15 @@ ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
 
 Object* BuildQuitPanel(Builder& b, Object* root) {
     Object* o = b.Stretch("QuitPanel", root);
-    Object* window = b.Modal(o, {920, 520});
     auto* quit = o->AddComponent<QuitPanelControllerUI>();
-    b.Label(b.Top("Title", window, 60, {840, 120}), "Quit the game?", kTitleFont, kInk,
-            TextAnchor::MiddleCenter, true);
-    b.Label(b.Top("Text", window, 180, {840, 90}), "Your match is saved.", kBodyFont, kMuted);
-    Object* cancel = b.Top("CancelButton", window, 330, {360, kButtonHeight}, -200);
-    quit->cancelButton = b.MakeButton(cancel, "Cancel", kSecondary);
-    Object* button = b.Top("QuitButton", window, 330, {360, kButtonHeight}, 200);
-    quit->quitButton = b.MakeButton(button, "Quit", kDanger);
+    std::tie(quit->cancelButton, quit->quitButton) =
+        b.Question(o, "Quit the game?", "Your match is saved.", "QuitButton", "Quit", kDanger);
     o->SetActive(false);
     return o;
 }
 
-Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts, Human* human,
-                 HintControllerUI*& hint) {
+Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Human* human,
+                 HintControllerUI*& hint, engine::Button*& restartButton) {
     Object* hud = b.Node("TableButtons", safeRoot);
     hud->GetTransform().SetAnchors({0, 1}, {1, 1});
     hud->GetTransform().SetPivot({0.5f, 1});
@@ -507,15 +503,10 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
     corner("ScoresButton", "icon_scores", {1, 1}, -20, 15)->onClick.Add([manager] {
         manager->ShowScoresPanel();
     });
-    engine::Ref<Hearts> match(hearts);
     // Phones: under the settings button (the strip is narrow); tablets: beside it (the side seats' labels
     // sit under the corners).
     const Vec2 restart = b.Tablet() ? Vec2{20 + size + 24, 15} : Vec2{20, 15 + size + 24};
-    corner("RestartButton", "icon_restart", {0, 1}, restart.x, restart.y)->onClick.Add([match] {
-        if (Hearts* h = match.Get()) {
-            h->ReloadGame();
-        }
-    });
+    restartButton = corner("RestartButton", "icon_restart", {0, 1}, restart.x, restart.y);
     if (human) {
         // Mirrors the restart control on the right: it lights the card (or the three) Hard would pick.
         const Vec2 at = b.Tablet() ? Vec2{-restart.x, restart.y} : Vec2{-20, restart.y};
@@ -560,7 +551,8 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     Object* managerObject = b.Node("UIManager", root);
     auto* manager = managerObject->AddComponent<UIManager>();
     out.uiManager = manager;
-    out.hud = BuildHud(b, safe, 160, manager, input.hearts, input.human, out.hint);
+    engine::Button* restartButton = nullptr;
+    out.hud = BuildHud(b, safe, 160, manager, input.human, out.hint, restartButton);
 
     // Drawing order, back to front: the pass band and notices, then the modal panels, the rename
     // panel over the settings (it is opened from the names page), and the quit panel over everything.
@@ -579,6 +571,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     manager->playerNamesInfoPanelController = settings.names;
     manager->customizationPanelController = BuildCustomizationPanel(b, root, manager);
     manager->changePlayerNamePanelController = BuildRenamePanel(b, root);
+    BuildRestartConfirmPanel(b, root, input.hearts, restartButton);
     manager->quitPanel = BuildQuitPanel(b, root);
     return out;
 }

@@ -196,6 +196,20 @@ public:
         return window;
     }
 
+    // A modal question: a title, a line under it, "Cancel" on the left and the action (an object named
+    // `actionName`) on the right. Returns the two buttons, Cancel first.
+    std::pair<engine::Button*, engine::Button*> Question(Object* panelObject, const std::string& title,
+                                                         const std::string& text, const char* actionName,
+                                                         const std::string& action, Color actionTint) {
+        Object* window = Modal(panelObject, {920, 520});
+        Label(Top("Title", window, 60, {840, 120}), title, kTitleFont, kInk, TextAnchor::MiddleCenter, true);
+        Label(Top("Text", window, 180, {840, 90}), text, kBodyFont, kMuted);
+        engine::Button* cancel =
+            MakeButton(Top("CancelButton", window, 330, {360, kButtonHeight}, -200), "Cancel", kSecondary);
+        engine::Button* act =
+            MakeButton(Top(actionName, window, 330, {360, kButtonHeight}, 200), action, actionTint);
+        return {cancel, act};
+    }
     // A modal fading panel. Only the window fades: the backdrop dims the table at once, so a fade
     // redraws the window's area and not the whole screen (the software renderer redraws what changed).
     template <class Panel>

@@ -369,7 +369,19 @@ TEST_F(MatchScreen, RestartControlStartsANewMatch) {
     FinishHand();
     ASSERT_TRUE(scene.RunUntil(
         [&] { return scene.hearts->GetData()->CurrendRoundIndex == 2 && !Live(&EndHand()); }, 10));
+    // A match in progress: the control asks first, and Cancel keeps the match.
+    engine::Object* question = scene.Find("Canvas/Panels/RestartPanel");
+    ASSERT_NE(question, nullptr);
     ASSERT_TRUE(scene.Tap(Hud("RestartButton")));
+    ASSERT_TRUE(Live(question));
+    ASSERT_TRUE(scene.Tap(question->Find("Safe/Window/CancelButton")));
+    scene.Frames(3);
+    EXPECT_FALSE(Live(question));
+    EXPECT_EQ(scene.analytics.Count("game_restarted"), 0);
+    EXPECT_EQ(scene.hearts->GetData()->CurrendRoundIndex, 2);
+
+    ASSERT_TRUE(scene.Tap(Hud("RestartButton")));
+    ASSERT_TRUE(scene.Tap(question->Find("Safe/Window/ConfirmButton")));
     EXPECT_EQ(scene.analytics.Count("game_restarted"), 1);
     scene.Frames(3); // the scene is built anew at the end of the frame
     ASSERT_NE(scene.hearts, nullptr);
@@ -381,7 +393,7 @@ TEST_F(MatchScreen, RestartControlStartsANewMatch) {
 TEST_F(MatchScreen, AWholeMatchEndsOnTheResultPanelAndPlayAgainStartsTheNext) {
     // A short match: 50 points, taken by the next match record (the restart control makes one).
     GameplaySettingsManager::Instance()->GetSettings().GameSettings().SetMatchScore(50);
-    ASSERT_TRUE(scene.Tap(Hud("RestartButton")));
+    ASSERT_TRUE(scene.Tap(Hud("RestartButton"))); // nothing played yet: no question
     scene.Frames(3);
     ASSERT_EQ(scene.hearts->settings.MatchScore(), 50);
 

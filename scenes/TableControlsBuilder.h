@@ -1,0 +1,29 @@
+#pragma once
+// The table's own controls that every game screen design gets from the panel builders: the question
+// the restart control asks, the "Undo" control and the keys of the table. Each builder takes the
+// design's panel helper, so a design brings its own look and places the controls itself.
+//
+// Call inside the scene's build scope, after the table objects exist.
+
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class Object;
+} // namespace engine
+
+namespace hearts {
+
+class Hearts;
+class RestartConfirmPanelUI;
+
+namespace mint {
+class MintUiBuilder;
+}
+
+// The modal "Start a new match?" panel under `root` (inactive), bound to `hearts`; `restartButton`
+// asks it before it restarts.
+RestartConfirmPanelUI* BuildRestartConfirmPanel(mint::MintUiBuilder& b, engine::Object* root, Hearts* hearts,
+                                                engine::Button* restartButton);
+
+} // namespace hearts
