@@ -25,6 +25,7 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
+#include "scenes/OldScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/WidgetsDemo.h"
 #include "startup/LocalServiceClients.h"
@@ -199,6 +200,7 @@ int App::Run() {
         mint.autoplayReadingPause = options_.headless ? 0.0f : 1.5f; // someone may be watching a window
         mint.autoplayWithHint = options_.autoplayHint;
         RegisterMintScene(world.Scenes(), mint);
+        RegisterOldScene(world.Scenes(), mint);
         SplashSceneOptions splash;
         splash.assetDir = HEARTS_ASSET_DIR;
         RegisterSplashScene(world.Scenes(), splash);

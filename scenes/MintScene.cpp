@@ -74,12 +74,16 @@ TableLayout MintTableLayout(MintLayout layout) {
 }
 
 void BuildMintScene(World& world, const MintSceneOptions& options) {
+    BuildGameScene(world, options, SceneDesign{});
+}
+
+void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDesign& design) {
     // The device class is settled before anything reads it (the app normally has done this already).
     if (DeviceOrientationHandler* orientation = DeviceOrientationHandler::Instance()) {
         orientation->FirstTimeSetUp();
     }
     const bool portrait = engine::Screen::current().isPortrait();
-    const TableLayout layout = MintTableLayout(portrait ? MintLayout::Phone : MintLayout::Tablet);
+    const TableLayout layout = design.tableLayout(portrait ? MintLayout::Phone : MintLayout::Tablet);
     auto uiAtlas =
         std::make_shared<std::optional<SpriteAtlas>>(SpriteAtlas::LoadNamed(options.assetDir, "ui"));
     const SpriteAtlas* ui = *uiAtlas ? &**uiAtlas : nullptr;
@@ -88,6 +92,7 @@ void BuildMintScene(World& world, const MintSceneOptions& options) {
     ModificationsManager* designs = BuildDesignCollections(world);
 
     TableLook look;
+    look.paint = design.tablePaint;
     if (ui) {
         look.sprite = [uiAtlas](const char* name) { return (*uiAtlas)->Get(name); };
     }

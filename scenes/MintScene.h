@@ -28,6 +28,16 @@ struct MintSceneOptions {
 // Where the Mint design puts the table's seats and cards on phones and on tablets.
 TableLayout MintTableLayout(MintLayout layout);
 
+// What sets one screen design apart from another: where its table puts things and how the table and
+// the panels are drawn. The match, the panels' parts and the services are the same in every design.
+struct SceneDesign {
+    TableLayout (*tableLayout)(MintLayout) = MintTableLayout;
+    TablePaint tablePaint; // the seat labels' and play spots' colours
+};
+
+// Builds a game scene of `design` into `world` (call from a scene builder).
+void BuildGameScene(engine::World& world, const MintSceneOptions& options, const SceneDesign& design);
+
 // Builds the scene into `world` (call from a scene builder). The layout follows the screen: portrait
 // screens get the phone table, landscape ones the tablet table.
 void BuildMintScene(engine::World& world, const MintSceneOptions& options);

@@ -79,13 +79,13 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
         pos.x = place.labelPos.x - size.x / 2;
     }
     Object* plate = UiObject(world, "Label", parent, place.labelAnchor, pos, size);
-    AddImage(plate, look.Sprite("panel"), Color{0.05f, 0.12f, 0.08f, 0.55f})->raycastTarget = false;
+    AddImage(plate, look.Sprite("panel"), look.paint.plate)->raycastTarget = false;
 
     SeatLabel label;
     Vec2 namePos = place.labelColumn ? Vec2{0, row * 0.5f} : Vec2{-size.x / 2 + 24 + nameWidth / 2, 0};
     Object* nameObject = UiObject(world, "Name", plate, {0.5f, 0.5f}, namePos, {nameWidth, row});
     label.name = AddText(nameObject, look.defaultNames[static_cast<std::size_t>(seat)].c_str(), t.nameFont,
-                         Color::White(), true);
+                         look.paint.name, true);
     label.name->raycastTarget = true; // tapping the name asks for a rename
     label.nameButton = nameObject->AddComponent<engine::Button>();
 
@@ -99,7 +99,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     label.heartsContainer = heart;
     Object* scoreText = UiObject(world, "Value", scoreGroup, {1, 0.5f}, {-(scoreWidth - t.badge) / 2, 0},
                                  {scoreWidth - t.badge - 4, row});
-    label.score = AddText(scoreText, "0", t.scoreFont, Color::Rgb(255, 236, 179), true);
+    label.score = AddText(scoreText, "0", t.scoreFont, look.paint.score, true);
 
     Object* marksObject = UiObject(world, "Marks", plate, {0.5f, 0.5f},
                                    {scoreX + scoreWidth / 2 + 4 + marksWidth / 2, scoreY}, {marksWidth, row});
@@ -133,7 +133,7 @@ Table BuildTable(World& world, const TableLayout& layout, const TableLook& look,
     auto* felt = feltObject->AddComponent<engine::RawImage>();
     felt->raycastTarget = false;
     felt->texture = look.felt;
-    felt->color = felt->texture ? Color::White() : Color::Rgb(20, 90, 50);
+    felt->color = felt->texture ? Color::White() : look.paint.feltColor;
 
     // The seats keep clear of notches and rounded corners (their anchors move on the first frame,
     // before any hand measures itself).
@@ -187,7 +187,7 @@ Table BuildTable(World& world, const TableLayout& layout, const TableLook& look,
         auto* area = pointObject->AddComponent<PlayingCardAreaHandler>();
         Object* light = world.CreateUIObject("Highlight", pointObject);
         light->GetTransform().Stretch(-10, -10, -10, -10);
-        area->image = AddImage(light, look.Sprite("panel"), Color{1, 0.95f, 0.6f, 0.45f});
+        area->image = AddImage(light, look.Sprite("panel"), look.paint.playSpotLight);
         area->image->raycastTarget = false;
 
         Object* pile =

@@ -58,6 +58,15 @@ struct TableLayout {
     engine::Vec2 landscapeCards;
 };
 
+// The colours of the table's own parts, as a design paints them.
+struct TablePaint {
+    engine::Color feltColor = engine::Color::Rgb(20, 90, 50); // without a felt picture
+    engine::Color plate{0.05f, 0.12f, 0.08f, 0.55f};          // behind each seat's label
+    engine::Color name = engine::Color::White();
+    engine::Color score = engine::Color::Rgb(255, 236, 179);
+    engine::Color playSpotLight{1, 0.95f, 0.6f, 0.45f}; // the play spot while a card may go there
+};
+
 struct TableLook {
     // The design's pictures by name ("panel", "hearts", "mark_queen", "mark_jack", "mark_moon"); none:
     // flat colours.
@@ -66,6 +75,7 @@ struct TableLook {
     engine::TexturePtr back;
     Deck::FrontImages fronts;
     std::array<std::string, kSeatCount> defaultNames{"You", "West", "North", "East"};
+    TablePaint paint;
 
     engine::SpritePtr Sprite(const char* name) const { return sprite ? sprite(name) : nullptr; }
 };

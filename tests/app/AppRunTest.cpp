@@ -139,3 +139,24 @@ TEST(AppRunTest, AnEmptyDataFolderOpensMintThroughTheStartUpScene) {
     EXPECT_NE(test_support::ReadText(dir / "events.jsonl").find("\"event\":\"game_started_Organic_Mint\""),
               std::string::npos);
 }
+
+// "--design old" opens the Old scene through the start-up scene, where a match is played to its end.
+TEST(AppRunTest, TheOldDesignOpensItsSceneThroughStartUpAndPlaysAMatch) {
+    TempDir dir;
+    hearts::AppOptions o;
+    o.dataDir = dir.path().string();
+    o.headless = true;
+    o.autoplay = true;
+    o.design = "old";
+    o.matches = 1;
+    o.seed = 7;
+    ASSERT_EQ(hearts::App(o).Run(), 0);
+    const std::string log = test_support::ReadText(dir / "debug.log");
+    const auto splash = log.find("scene Splash loaded");
+    const auto old = log.find("scene Old loaded");
+    ASSERT_NE(splash, std::string::npos) << log;
+    ASSERT_NE(old, std::string::npos) << log;
+    EXPECT_LT(splash, old);
+    EXPECT_EQ(log.find("scene Mint loaded"), std::string::npos) << log;
+    EXPECT_NE(test_support::ReadText(dir / "events.jsonl").find("game_started_"), std::string::npos);
+}

@@ -15,6 +15,7 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
+#include "scenes/OldScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,7 @@ struct GameSceneFixture {
         options.assetDir = HEARTS_ASSET_DIR;
         options.autoplay = autoplay;
         RegisterMintScene(world.Scenes(), options);
+        RegisterOldScene(world.Scenes(), options);
         world.Scenes().LoadSceneNow(scene);
         events = std::make_unique<engine::EventSystem>(world);
     }

@@ -1,4 +1,5 @@
 #include "scenes/MintScene.h"
+#include "MatchEndCounter.h"
 #include "core/Hearts.h"
 #include "core/Human.h"
 #include "engine/Application.h"
@@ -109,18 +110,7 @@ TEST(MintSceneTest, AutoplayFinishesAMatchThroughTheScreen) {
     EXPECT_EQ(results, 2) << "Play again must start a second match that is played to its end too";
 }
 
-// Counts finished matches (the win and the lose panel's events) while it lives.
-struct MatchEndCounter {
-    int results = 0;
-    std::size_t winId =
-        Hearts::gameWinEvent.Add([this](std::shared_ptr<HeartsData>, Hearts::Continuation) { ++results; });
-    std::size_t loseId =
-        Hearts::gameLoseEvent.Add([this](std::shared_ptr<HeartsData>, Hearts::Continuation) { ++results; });
-    ~MatchEndCounter() {
-        Hearts::gameWinEvent.Remove(winId);
-        Hearts::gameLoseEvent.Remove(loseId);
-    }
-};
+using hearts::scenetest::MatchEndCounter;
 
 namespace {
 
