@@ -3,19 +3,19 @@
 // Change raises selectEvent(true), Cancel selectEvent(false).
 
 #include "engine/Event.h"
-#include "ui/FadeInOutPanel.h"
+#include "ui/ChangeDesignWindowBase.h"
 
 #include <functional>
 
 namespace hearts {
 
-class ChangeDesignWindow : public FadeInOutPanel {
+class ChangeDesignWindow : public ChangeDesignWindowBase {
 public:
     engine::Event<bool> selectEvent;
 
-    void SubscribeOnSelection(std::function<void(bool)> callback);
+    void SubscribeOnSelection(std::function<void(bool)> callback) override;
     // Unbinds every listener of selectEvent.
-    void UnsubscribeFromSelection();
+    void UnsubscribeFromSelection() override;
     // Bound in the scene to the two buttons.
     void OnChangeButtonClicked();
     void OnCancelButtonClicked();

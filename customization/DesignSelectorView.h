@@ -6,15 +6,14 @@
 
 #include "customization/DesignItemToggle.h"
 #include "customization/DesignToggleGroup.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Ref.h"
+#include "ui/DesignSelectorBase.h"
 
 #include <vector>
 
 namespace hearts {
 
-class DesignSelectorView : public engine::Component {
+class DesignSelectorView : public DesignSelectorBase {
 public:
     static constexpr bool kNoFrameCalls = true;
 
@@ -22,15 +21,15 @@ public:
     engine::Ref<DesignToggleGroup> toggleGroup;
     std::vector<engine::Ref<DesignItemToggle>> designToggles;
 
-    engine::Event<GameDesign> designSelectedEvent;
+    // designSelectedEvent (of the base) carries the design of an accepted click.
 
     // Puts every toggle into the group and listens to its clicks.
-    void Init();
-    int GetTogglesCount() const;
+    void Init() override;
+    int GetTogglesCount() const override;
     // Turns the toggle of `design` on (the group turns the others off), when there is one.
-    void ActivateToggle(GameDesign design);
+    void ActivateToggle(GameDesign design) override;
     // Takes the toggle of `design` out of the row and hides it.
-    void RemoveToggle(GameDesign design);
+    void RemoveToggle(GameDesign design) override;
 
 protected:
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "customization/CustomizationPanelControllerUI.h"
 #include "scenes/CustomizationPanelBuilder.h"
+#include "scenes/DesignSwitchBuilder.h"
 #include "scenes/MintStartupFeatures.h"
 #include "scenes/MintUiBuilder.h"
 #include "scenes/ShowcaseStripBuilder.h"
@@ -388,13 +389,13 @@ struct SettingsBuild {
 
 SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("SettingsPanel", root);
-    constexpr float kWindowHeight = 1850;
+    constexpr float kWindowHeight = 1890;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
             true);
 
-    constexpr float kRowHeight = 118;
+    constexpr float kRowHeight = 108;
     float y = 170;
     auto row = [&](const char* name, const char* caption) {
         Object* r = b.Top(name, window, y, {900, kRowHeight - 10});
@@ -420,6 +421,8 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     panel->soundsToggle = toggleRow("Sounds", "Sound effects");
     panel->confirmCardSelectionToggle = toggleRow("ConfirmCard", "Confirm card selection");
     panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
+    panel->designSelector = BuildDesignSelectorRow(b, window, y, kRowHeight - 10);
+    y += kRowHeight;
 
     y += 20;
     BuildSettingsDesignsRow(b, window, y, 160, manager);
@@ -570,6 +573,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     manager->settingsPanelController = settings.panel;
     manager->playerNamesInfoPanelController = settings.names;
     manager->customizationPanelController = BuildCustomizationPanel(b, root, manager);
+    manager->changeDesignWindow = BuildChangeDesignWindow(b, root);
     manager->changePlayerNamePanelController = BuildRenamePanel(b, root);
     BuildRestartConfirmPanel(b, root, input.hearts, restartButton);
     manager->quitPanel = BuildQuitPanel(b, root);

@@ -138,7 +138,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
     }
     StartPanelLook startLook;
     startLook.atlas = ui;
-    const GameStart start = BuildGameStart(world, canvasObject, services, startLook);
+    const GameStart start = BuildGameStart(world, canvasObject, services, startLook, uiManager);
     if (options.autoplay) {
         auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();
         driver->human = table.human;

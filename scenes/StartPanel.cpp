@@ -11,6 +11,7 @@
 #include "startup/GameManager.h"
 #include "startup/StartupFlowControllerUI.h"
 #include "ui/SafeAreaPanel.h"
+#include "ui/UIManager.h"
 
 namespace hearts {
 
@@ -140,9 +141,16 @@ StartPanel BuildStartPanel(engine::World& world, Object* root, const StartPanelL
 namespace hearts {
 
 GameStart BuildGameStart(engine::World& world, engine::Object* canvas, engine::Object* services,
-                         const StartPanelLook& look) {
+                         const StartPanelLook& look, UIManager* uiManager) {
     GameStart out;
     out.gameManager = services->AddComponent<GameManager>();
+    if (uiManager) {
+        uiManager->changeDesign = [](GameDesign design) {
+            if (GameManager* manager = GameManager::Existing()) {
+                manager->ChangeDesign(design);
+            }
+        };
+    }
     engine::Object* root = world.CreateUIObject("StartUp", canvas);
     root->GetTransform().Stretch();
     out.startPanel = BuildStartPanel(world, root, look);

@@ -44,6 +44,7 @@ StartPanel BuildStartPanel(engine::World& world, engine::Object* root, const Sta
 namespace hearts {
 
 class GameManager;
+class UIManager;
 
 struct GameStart {
     GameManager* gameManager = nullptr;
@@ -51,8 +52,9 @@ struct GameStart {
 };
 
 // The start-up side of a game scene: the game manager (on `services`, the scene's services object),
-// the start panel over everything drawn so far on `canvas`, and the component that shows it.
+// the start panel over everything drawn so far on `canvas`, and the component that shows it. A design
+// the player confirms in `uiManager`'s settings (may be null) is switched to by the game manager.
 GameStart BuildGameStart(engine::World& world, engine::Object* canvas, engine::Object* services,
-                         const StartPanelLook& look);
+                         const StartPanelLook& look, UIManager* uiManager);
 
 } // namespace hearts

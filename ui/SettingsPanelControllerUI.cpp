@@ -96,6 +96,45 @@ void SettingsPanelControllerUI::SetMatchScoresValue(int value) {
     }
 }
 
+void SettingsPanelControllerUI::SubscribeOnDesignChanged(std::function<void(GameDesign)> callback) {
+    if (DesignSelectorBase* selector = designSelector.Get()) {
+        controlListeners_.Add(
+            selector->designSelectedEvent,
+            [callback = std::move(callback)](GameDesign design) {
+                if (callback) {
+                    callback(design);
+                }
+            },
+            selector);
+    }
+}
+
+void SettingsPanelControllerUI::InitDesignSelector(const std::vector<GameDesign>& togglesToRemove) {
+    DesignSelectorBase* selector = designSelector.Get();
+    if (!selector) {
+        return;
+    }
+    for (GameDesign design : togglesToRemove) {
+        selector->RemoveToggle(design);
+    }
+    selector->Init();
+    if (selector->GetTogglesCount() == 1) {
+        ActivateDesignSelector(false);
+    }
+}
+
+void SettingsPanelControllerUI::ActivateSelectorItem(GameDesign design) {
+    if (DesignSelectorBase* selector = designSelector.Get()) {
+        selector->ActivateToggle(design);
+    }
+}
+
+void SettingsPanelControllerUI::ActivateDesignSelector(bool active) {
+    if (DesignSelectorBase* selector = designSelector.Get()) {
+        selector->GetObject().SetActive(active);
+    }
+}
+
 void SettingsPanelControllerUI::ClearAllListeners() {
     controlListeners_.RemoveAll();
 }

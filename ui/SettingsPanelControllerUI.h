@@ -9,15 +9,19 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "persistence/GameplaySettingsManager.h"
+#include "persistence/GlobalSettingsManager.h"
+#include "ui/DesignSelectorBase.h"
 
 #include <functional>
+#include <vector>
 
 namespace hearts {
 
 // The settings screen: it shows the stored settings in its controls and reports the user's changes;
 // the handlers that write the settings are the UI manager's, bound once after the controls have been
 // given their first values (so setting those raises nothing). It also opens its three pages: the
-// rules, the lifetime statistics and the list of names.
+// rules, the lifetime statistics and the list of names. Its row of screen-design switches reports the
+// design the player picks; the UI manager decides what follows.
 class SettingsPanelControllerUI : public engine::Component {
 public:
     // Scene-set.
@@ -35,6 +39,7 @@ public:
     engine::Ref<engine::Image> facesPreviewImage;
     engine::Ref<engine::Image> backsPreviewImage;
     engine::Ref<engine::Button> contactUs;
+    engine::Ref<DesignSelectorBase> designSelector; // may be absent
 
     // Writes the stored values into the controls: match score, sounds, jack of diamonds, shoot the
     // moon, slow card animation, card confirmation.
@@ -48,6 +53,13 @@ public:
     void SubscribeOnSlowCardAnimationToggle(ToggleCallback callback);
     void SubscribeOnMatchScoreButton(std::function<void()> callback);
     void SetMatchScoresValue(int value);
+    // Binds `callback` to the design the player picks in the selector.
+    void SubscribeOnDesignChanged(std::function<void(GameDesign)> callback);
+    // Takes the listed designs out of the selector, sets it up, and hides it when one design is left.
+    void InitDesignSelector(const std::vector<GameDesign>& togglesToRemove);
+    // Turns the selector to `design` (raises nothing).
+    void ActivateSelectorItem(GameDesign design);
+    void ActivateDesignSelector(bool active);
     // Unbinds what the Subscribe operations bound.
     void ClearAllListeners();
 

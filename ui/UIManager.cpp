@@ -10,6 +10,7 @@
 #include "persistence/SaveManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace hearts {
 
@@ -87,6 +88,7 @@ void UIManager::Awake() {
             p->hidingFinished, [this] { OnPlayerNameChangePanelHidingFinished(); }, p);
     }
     listeners_.Add(engine::EventSystem::OnBackKey(), [this] { OnBackKey(); });
+    InitDesignSelector();
 }
 
 void UIManager::Start() {
@@ -101,6 +103,68 @@ void UIManager::OnDestroy() {
     if (auto* s = settingsPanelController.Get()) {
         s->ClearAllListeners();
     }
+    if (auto* w = changeDesignWindow.Get()) {
+        w->UnsubscribeFromSelection();
+    }
+}
+
+// --- screen design -------------------------------------------------------------------------------
+
+void UIManager::InitDesignSelector() {
+    SettingsPanelControllerUI* panel = settingsPanelController.Get();
+    if (!panel) {
+        return;
+    }
+    panel->SubscribeOnDesignChanged([this](GameDesign design) { OnDesignChangedSettings(design); });
+    // Only target users are offered the other design.
+    std::vector<GameDesign> withheld;
+    if (GlobalSettingsManager::UserType() != UserType::NonOrganicTarget) {
+        withheld.push_back(GameDesign::Old);
+    }
+    panel->InitDesignSelector(withheld);
+    panel->ActivateSelectorItem(GlobalSettingsManager::GameDesign());
+}
+
+void UIManager::OnDesignChangedSettings(GameDesign design) {
+    if (design == GlobalSettingsManager::GameDesign()) {
+        return;
+    }
+    ChangeDesignWindowBase* window = changeDesignWindow.Get();
+    if (!window) {
+        // Nobody can confirm the switch: the selector stays on the design in use.
+        OnChangeDesignAnswered(design, false);
+        return;
+    }
+    window->GetObject().SetActive(true);
+    window->SubscribeOnSelection([this, design](bool change) { OnChangeDesignAnswered(design, change); });
+    window->Show();
+}
+
+void UIManager::OnChangeDesignAnswered(GameDesign design, bool change) {
+    ChangeDesignWindowBase* window = changeDesignWindow.Get();
+    if (window) {
+        window->UnsubscribeFromSelection();
+    }
+    if (change && changeDesign) {
+        changeDesign(design);
+        return;
+    }
+    if (auto* panel = settingsPanelController.Get()) {
+        panel->ActivateSelectorItem(GlobalSettingsManager::GameDesign());
+    }
+    if (!window) {
+        return;
+    }
+    listeners_.Add(
+        window->hidingFinished,
+        [this] {
+            if (auto* w = changeDesignWindow.Get()) {
+                listeners_.Remove(w->hidingFinished);
+                w->GetObject().SetActive(false);
+            }
+        },
+        window);
+    window->Hide();
 }
 
 // --- settings ------------------------------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include "engine/ListenerGroup.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "persistence/GlobalSettingsManager.h"
+#include "ui/ChangeDesignWindowBase.h"
 #include "ui/ChangePlayerNameControllerUI.h"
 #include "ui/CustomizationPanelBase.h"
 #include "ui/EndHandPanelControllerUI.h"
@@ -64,6 +66,10 @@ public:
     std::function<engine::Task(std::function<void(const std::string&)>)> captureScreenshot;
     // Says where a shared screenshot went (optional).
     engine::Ref<ShareNoticePanelUI> shareNotice;
+    // Asks before the screen design is switched.
+    engine::Ref<ChangeDesignWindowBase> changeDesignWindow;
+    // Stores a design and loads its scene (the scene sets it to the game manager's ChangeDesign).
+    std::function<void(GameDesign)> changeDesign;
 
     // Bound in the scene to buttons of the game screen.
     void ShowScoresPanel();
@@ -100,6 +106,9 @@ private:
     void EndHandPanelHiddingFinished();
     void OnStatsUpdated(const std::shared_ptr<Hearts::Data>& data);
     void InitSettingsPanel();
+    void InitDesignSelector();
+    void OnDesignChangedSettings(GameDesign design);
+    void OnChangeDesignAnswered(GameDesign design, bool change);
 
     engine::ListenerGroup listeners_{this};
 };

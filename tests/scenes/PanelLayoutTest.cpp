@@ -189,6 +189,7 @@ TEST_P(PanelLayout, ScoreTablesAndResult) {
 TEST_P(PanelLayout, SettingsAndItsPages) {
     UIManager& m = scene.Manager();
     SettingsPanelControllerUI& settings = *m.settingsPanelController;
+    settings.ActivateDesignSelector(true); // as a user offered both designs sees it
     m.ShowSettingsPanel();
     Settle();
     engine::Object* pages[] = {settings.rulesPanel.Get(), settings.statisticsPanel.Get(),
@@ -201,6 +202,12 @@ TEST_P(PanelLayout, SettingsAndItsPages) {
         Check(page);
         page->SetActive(false);
     }
+    // The question before a design switch, over the settings.
+    ChangeDesignWindowBase& question = *m.changeDesignWindow;
+    question.GetObject().SetActive(true);
+    question.Show();
+    Settle();
+    Check(&question.GetObject());
 }
 
 TEST_P(PanelLayout, PassPanelNoticesRenameAndQuit) {
