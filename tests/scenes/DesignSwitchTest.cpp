@@ -27,6 +27,9 @@
 #include "persistence/Singleton.h"
 #include "persistence/SoundManager.h"
 #include "scenes/MintScene.h"
+#include "scenes/OldScene.h"
+#include "scenes/SplashScene.h"
+#include "startup/LocalServiceClients.h"
 
 #include <gtest/gtest.h>
 
@@ -53,29 +56,34 @@ constexpr const char* kWindow = "Canvas/Panels/ChangeDesignWindow";
 class SwitchGame {
 public:
     SwitchGame(const engine::Screen& s, UserType user, GameDesign design) : screen_(s) {
-        engine::Log::setEcho(false);
-        engine::Application::Reset();
-        SingletonBase::ResetStaticState();
-        Hearts::isReloaded = false;
-        engine::Random::seed(7);
-        installed_ = persistence_.Install();
-        SoundManager::SetDefaultClipsFolder(fs::path(HEARTS_ASSET_DIR) / "sounds");
-        LaunchCounter::SetLaunchCount(3);
+        Begin();
         GlobalSettingsManager::SetUserType(user);
         GlobalSettingsManager::SetGameDesign(design);
-        MintSceneOptions options;
-        options.assetDir = HEARTS_ASSET_DIR;
-        RegisterMintScene(world.Scenes(), options);
-        // The Old design's scene is not in this build yet: the same table under its name stands in.
-        world.Scenes().Register("Old", [options](engine::World& w) { BuildMintScene(w, options); });
-        world.Scenes().LoadSceneNow(GlobalSettingsManager::SceneName(design));
-        events = std::make_unique<engine::EventSystem>(world);
+        Open(GlobalSettingsManager::SceneName(design));
+    }
+    // A first launch through the start-up scene, with these remote settings and attribution data.
+    SwitchGame(const engine::Screen& s, const std::string& remoteConfig, const std::string& attribution)
+        : screen_(s) {
+        test_support::WriteText(folder_ / "remote-config.json", remoteConfig);
+        test_support::WriteText(folder_ / "attribution.json", attribution);
+        clients_ = std::make_unique<LocalServiceClients>(LocalServiceClients::Files{
+            folder_ / "events.jsonl", folder_ / "remote-config.json", folder_ / "attribution.json"});
+        clientsInstalled_ = clients_->Install();
+        Begin();
+        SplashSceneOptions splash;
+        splash.assetDir = HEARTS_ASSET_DIR;
+        RegisterSplashScene(world.Scenes(), splash);
+        Open("Splash");
+        for (int i = 0; i < 300 && world.Scenes().ActiveSceneName() == "Splash"; ++i) {
+            Frames(1);
+        }
         Frames(2);
     }
     ~SwitchGame() {
         events.reset();
         world.Teardown();
         installed_.reset();
+        clientsInstalled_.reset();
     }
 
     void Frames(int n) {
@@ -132,10 +140,32 @@ public:
     std::unique_ptr<engine::EventSystem> events;
 
 private:
+    void Begin() {
+        engine::Log::setEcho(false);
+        engine::Application::Reset();
+        SingletonBase::ResetStaticState();
+        Hearts::isReloaded = false;
+        engine::Random::seed(7);
+        installed_ = persistence_.Install();
+        SoundManager::SetDefaultClipsFolder(fs::path(HEARTS_ASSET_DIR) / "sounds");
+        LaunchCounter::SetLaunchCount(3);
+        MintSceneOptions options;
+        options.assetDir = HEARTS_ASSET_DIR;
+        RegisterMintScene(world.Scenes(), options);
+        RegisterOldScene(world.Scenes(), options);
+    }
+    void Open(const std::string& scene) {
+        world.Scenes().LoadSceneNow(scene);
+        events = std::make_unique<engine::EventSystem>(world);
+        Frames(2);
+    }
+
     test_support::TempFolder folder_;
     engine::ScopedDataFolder data_{folder_.path()};
     engine::ScopedScreen screen_;
     engine::ScopedPreferenceStore prefs_{folder_.path() / "prefs.json"};
+    std::unique_ptr<LocalServiceClients> clients_;
+    std::unique_ptr<LocalServiceClients::Installed> clientsInstalled_;
     PersistenceServices persistence_;
     std::unique_ptr<ScopedGameServices> installed_;
 };
@@ -218,42 +248,64 @@ TEST(DesignSwitch, ATargetUserIsAskedAndCancelKeepsTheDesignAndTheScene) {
 }
 
 TEST(DesignSwitch, ChangeLoadsTheOtherDesignWithTheMatchWhereItWas) {
-    for (const engine::Screen& screen : Screens()) {
-        SCOPED_TRACE(screen.isPortrait() ? "phone" : "tablet");
-        SwitchGame g(screen, UserType::NonOrganicTarget, GameDesign::Mint);
-        ASSERT_TRUE(g.Tap(g.StartPanelOk()));
-        // Into the hand, at a moment South leads a trick (nothing on the table) after the first.
-        ASSERT_TRUE(g.PlayUntil([&] {
-            Human* south = g.South();
-            return south && south->IsChoosingPlay() && south->CurrentTrick().empty() &&
-                   south->hand->Size() < 13;
-        }));
-        const TableState before = Snapshot(g.world);
-        ASSERT_TRUE(g.Tap(kSettingsButton));
-        ASSERT_TRUE(g.Tap(std::string(kSelector) + "/Old"));
-        g.Frames(15);
-        ASSERT_TRUE(g.Tap(std::string(kWindow) + "/Safe/Window/ChangeButton"));
-        g.Frames(3);
-        EXPECT_EQ(g.world.Scenes().ActiveSceneName(), "Old");
-        EXPECT_EQ(GlobalSettingsManager::GameDesign(), GameDesign::Old);
-        EXPECT_EQ(engine::PreferenceStore::active().GetInt("gametype", -1), 1);
-        // The new scene greets the player again, with the clock held.
-        ASSERT_TRUE(g.Live(g.StartPanelOk()));
-        EXPECT_EQ(g.world.GetClock().Rate(), 0);
+    struct Switch {
+        GameDesign from, to;
+        const char *fromName, *toName;
+    };
+    for (const Switch& c : {Switch{GameDesign::Mint, GameDesign::Old, "Mint", "Old"},
+                            Switch{GameDesign::Old, GameDesign::Mint, "Old", "Mint"}}) {
+        for (const engine::Screen& screen : Screens()) {
+            SCOPED_TRACE(std::string(c.fromName) + (screen.isPortrait() ? " phone" : " tablet"));
+            SwitchGame g(screen, UserType::NonOrganicTarget, c.from);
+            EXPECT_EQ(g.world.Scenes().ActiveSceneName(), c.fromName);
+            ASSERT_TRUE(g.Tap(g.StartPanelOk()));
+            // Into the hand, at a moment South leads a trick (nothing on the table) after the first.
+            ASSERT_TRUE(g.PlayUntil([&] {
+                Human* south = g.South();
+                return south && south->IsChoosingPlay() && south->CurrentTrick().empty() &&
+                       south->hand->Size() < 13;
+            }));
+            const TableState before = Snapshot(g.world);
+            ASSERT_TRUE(g.Tap(kSettingsButton));
+            ASSERT_TRUE(g.Tap(std::string(kSelector) + "/" + c.toName));
+            g.Frames(15);
+            ASSERT_TRUE(g.Tap(std::string(kWindow) + "/Safe/Window/ChangeButton"));
+            g.Frames(3);
+            EXPECT_EQ(g.world.Scenes().ActiveSceneName(), c.toName);
+            EXPECT_EQ(GlobalSettingsManager::GameDesign(), c.to);
+            EXPECT_EQ(engine::PreferenceStore::active().GetInt("gametype", -1), static_cast<int>(c.to));
+            // The new scene greets the player again, with the clock held.
+            ASSERT_TRUE(g.Live(g.StartPanelOk()));
+            EXPECT_EQ(g.world.GetClock().Rate(), 0);
 
-        // The other design's settings offer both designs, with Old on.
-        ASSERT_TRUE(g.Tap(g.StartPanelOk()));
-        ASSERT_TRUE(g.Tap(kSettingsButton));
-        ASSERT_TRUE(g.Live(kSelector));
-        EXPECT_TRUE(g.Toggle("Old")->IsOn());
-        EXPECT_FALSE(g.Toggle("Mint")->IsOn());
-        ASSERT_TRUE(g.Tap("Canvas/Panels/SettingsPanel/Safe/Window/CloseButton"));
-        // South is asked for the same lead again, and the match plays on.
-        ASSERT_TRUE(g.PlayUntil([&] { return g.South() && g.South()->IsChoosingPlay(); }, 30 * 10));
-        EXPECT_EQ(Snapshot(g.world), before) << "the match goes on where it was";
-        ASSERT_TRUE(g.PlayUntil(
-            [&] { return g.South()->hand->Size() < static_cast<int>(before.cards[0].size()); }, 30 * 30));
+            // The other design's settings offer both designs, with the new one on.
+            ASSERT_TRUE(g.Tap(g.StartPanelOk()));
+            ASSERT_TRUE(g.Tap(kSettingsButton));
+            ASSERT_TRUE(g.Live(kSelector));
+            EXPECT_TRUE(g.Toggle(c.toName)->IsOn());
+            EXPECT_FALSE(g.Toggle(c.fromName)->IsOn());
+            ASSERT_TRUE(g.Tap("Canvas/Panels/SettingsPanel/Safe/Window/CloseButton"));
+            // South is asked for the same lead again, and the match plays on.
+            ASSERT_TRUE(g.PlayUntil([&] { return g.South() && g.South()->IsChoosingPlay(); }, 30 * 10));
+            EXPECT_EQ(Snapshot(g.world), before) << "the match goes on where it was";
+            ASSERT_TRUE(g.PlayUntil(
+                [&] { return g.South()->hand->Size() < static_cast<int>(before.cards[0].size()); }, 30 * 30));
+        }
     }
+}
+
+TEST(DesignSwitch, AFirstLaunchFromATargetInstallOpensOldAndOffersBothDesigns) {
+    SwitchGame g(engine::Screen::phonePreset(),
+                 R"({"target_conversion_data": "{\"media_sources\":[\"ads_net\"],\"af_sites\":[\"any\"]}"})",
+                 R"({"media_source":"ads_net","af_siteid":"site7"})");
+    ASSERT_EQ(g.world.Scenes().ActiveSceneName(), "Old");
+    EXPECT_EQ(GlobalSettingsManager::UserType(), UserType::NonOrganicTarget);
+    ASSERT_TRUE(g.Tap(g.StartPanelOk()));
+    ASSERT_TRUE(g.Tap(kSettingsButton));
+    ASSERT_TRUE(g.Live(std::string(kSelector) + "/Mint"));
+    ASSERT_TRUE(g.Live(std::string(kSelector) + "/Old"));
+    EXPECT_TRUE(g.Toggle("Old")->IsOn());
+    EXPECT_FALSE(g.Toggle("Mint")->IsOn());
 }
 
 TEST(DesignSwitch, UsersWhoAreNotTargetsSeeNoSelector) {
@@ -275,22 +327,25 @@ TEST(DesignSwitchPictures, SelectorAndQuestion) {
     if (!dir || !*dir) {
         GTEST_SKIP() << "HEARTS_SCREENSHOT_DIR is not set";
     }
-    for (const engine::Screen& screen : Screens()) {
-        const std::string name = screen.isPortrait() ? "phone" : "tablet";
-        SwitchGame g(screen, UserType::NonOrganicTarget, GameDesign::Mint);
-        ASSERT_TRUE(g.Tap(g.StartPanelOk()));
-        ASSERT_TRUE(g.Tap(kSettingsButton));
-        engine::SdlPlatformOptions options;
-        options.offscreen = true;
-        options.audio = false;
-        auto platform = engine::SdlPlatform::Create(options);
-        ASSERT_TRUE(platform);
-        platform->Render(g.world);
-        EXPECT_TRUE(platform->SaveScreenshot(fs::path(dir) / ("design_selector_" + name + ".png")));
-        ASSERT_TRUE(g.Tap(std::string(kSelector) + "/Old"));
-        g.Frames(15);
-        platform->Render(g.world);
-        EXPECT_TRUE(platform->SaveScreenshot(fs::path(dir) / ("design_question_" + name + ".png")));
+    for (GameDesign design : {GameDesign::Mint, GameDesign::Old}) {
+        for (const engine::Screen& screen : Screens()) {
+            const std::string name =
+                GlobalSettingsManager::SceneName(design) + "_" + (screen.isPortrait() ? "phone" : "tablet");
+            SwitchGame g(screen, UserType::NonOrganicTarget, design);
+            ASSERT_TRUE(g.Tap(g.StartPanelOk()));
+            ASSERT_TRUE(g.Tap(kSettingsButton));
+            engine::SdlPlatformOptions options;
+            options.offscreen = true;
+            options.audio = false;
+            auto platform = engine::SdlPlatform::Create(options);
+            ASSERT_TRUE(platform);
+            platform->Render(g.world);
+            EXPECT_TRUE(platform->SaveScreenshot(fs::path(dir) / ("design_selector_" + name + ".png")));
+            ASSERT_TRUE(g.Tap(std::string(kSelector) + (design == GameDesign::Mint ? "/Old" : "/Mint")));
+            g.Frames(15);
+            platform->Render(g.world);
+            EXPECT_TRUE(platform->SaveScreenshot(fs::path(dir) / ("design_question_" + name + ".png")));
+        }
     }
 }
 
