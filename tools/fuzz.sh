@@ -3,11 +3,18 @@
 # as well) and runs each for SECONDS (default 60), two at a time, on a working copy of its seed corpus.
 # Exits non-zero when a harness finds a crash (the input is kept in build/fuzz/findings/). Without
 # clang or libFuzzer it says so on one line and exits 0: fuzzing is optional, the game builds with g++.
+# Names after SECONDS run only those harnesses. FUZZ_JOBS sets how many run at once, FUZZ_BUILD_JOBS
+# the build's jobs (default: every core).
 #   bash tools/fuzz.sh 600
+#   FUZZ_JOBS=1 bash tools/fuzz.sh 120 attribution other_games
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-2}
+harnesses=(save_file prefs remote_settings command_line attribution other_games)
+if [ $# -gt 1 ]; then
+  harnesses=("${@:2}")
+fi
 
 cxx=$(command -v clang++-14 || command -v clang++ || true)
 cc=$(command -v clang-14 || command -v clang || true)
@@ -21,10 +28,9 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned 
   exit 0
 fi
 
-harnesses=(save_file prefs remote_settings command_line)
 cmake -S . -B build/fuzz -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \
   -DHEARTS_FUZZ=ON -DHEARTS_SANITIZE=ON -DHEARTS_TESTS=OFF >/dev/null
-cmake --build build/fuzz -j"$(nproc)" --target "${harnesses[@]/#/fuzz_}" >/dev/null
+cmake --build build/fuzz -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${harnesses[@]/#/fuzz_}" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

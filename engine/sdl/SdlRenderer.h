@@ -120,8 +120,6 @@ private:
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     int drawnItems_ = 0;
     double redrawnShare_ = 0;
-    int clipIndex_ = -2; // the clip set on the renderer: item clip and damage rectangle, -2 unknown
-    int clipDamage_ = -1;
 };
 
 } // namespace engine
