@@ -177,8 +177,8 @@ SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float band
 }
 
 template <class Notice>
-Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon,
-                    const std::string& text) {
+Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon, const std::string& text,
+                    Color iconTint = kWhite) {
     Object* o = b.Stretch(name, safeRoot);
     auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
     notice->holdShownSeconds = kNoticeHoldSeconds;
@@ -187,14 +187,14 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
     if (b.Tablet()) {
         Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 497}, {820, 240});
         b.Img(card, "panel", kWhite);
-        b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon);
+        b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon, iconTint);
         Object* label = b.At("Text", card, {0, 0.5f}, {250, 0}, {540, 200});
         label->GetTransform().SetPivot({0, 0.5f});
         b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
     } else {
         Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 548}, {340, 260});
         b.Img(card, "panel", kWhite);
-        b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -18}, {90, 90}), icon);
+        b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -18}, {90, 90}), icon, iconTint);
         b.Label(b.At("Text", card, {0.5f, 0}, {0, 12}, {310, 126}), text, kBodyFont, kInk,
                 TextAnchor::MiddleCenter, true);
     }
@@ -564,8 +564,9 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         b, safe, "HeartsBrokenNotice", "hearts_broken", "Hearts Broken!");
     manager->shootTheMoonPanelControll = BuildNotice<ShootTheMoonPanelControllerUI>(
         b, safe, "ShootTheMoonNotice", "mark_moon", "Shoot the Moon!");
-    manager->saveFailedNotice = BuildNotice<SaveFailedNoticeUI>(b, safe, "SaveFailedNotice", "icon_settings",
-                                                                "The game could not be saved");
+    // Short enough for the phone's narrow card; the close glyph is white art, drawn red on the white card.
+    manager->saveFailedNotice =
+        BuildNotice<SaveFailedNoticeUI>(b, safe, "SaveFailedNotice", "icon_close", "Saving failed", kDanger);
     manager->endHandPanelControll = BuildEndHandPanel(b, root);
     manager->scoresPanelController = BuildScoresPanel(b, root, manager);
     manager->winLosePanelControll = BuildWinLosePanel(b, root);

@@ -1,5 +1,6 @@
 #include "scenes/MintScene.h"
 #include "MatchEndCounter.h"
+#include "ScreenRect.h"
 #include "core/Hearts.h"
 #include "core/Human.h"
 #include "engine/Application.h"
@@ -39,6 +40,9 @@ using namespace hearts;
 
 namespace {
 
+using scenetest::Overlap;
+using scenetest::ScreenRect;
+
 // The game scene as the program builds it, on a chosen screen, with its own data folder.
 struct MintFixture {
     fs::path folder = fs::temp_directory_path() / ("hearts-scene-" + std::to_string(std::random_device{}()));
@@ -77,21 +81,6 @@ struct MintFixture {
         fs::remove_all(folder);
     }
 };
-
-// The rectangle an object covers on the screen, in pixels.
-engine::Rect ScreenRect(const engine::Object& o) {
-    engine::Vec2 c[4];
-    EXPECT_TRUE(engine::DrawList::PixelCorners(o, c)) << o.Path();
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const engine::Vec2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 } // namespace
 
