@@ -51,6 +51,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 struct ScreenCase {
     const char* name;
+    const char* design; // the game scene
     engine::Screen screen;
 };
 
@@ -62,7 +63,8 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 class SaveFailureScene : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(SaveFailureScene, KeepsTheOldFileTellsOnceAndLeavesTheCardsFree) {
-    hearts::scenetest::GameSceneFixture f(GetParam().screen, /*autoplay=*/true, "Mint", /*launchCount=*/2);
+    hearts::scenetest::GameSceneFixture f(GetParam().screen, /*autoplay=*/true, GetParam().design,
+                                          /*launchCount=*/2);
     const fs::path save = f.folder.path() / "save.json";
     engine::Log::setEcho(false);
     DebugLogFile debugLog(f.folder.path() / "debug.log");
@@ -144,9 +146,11 @@ TEST_P(SaveFailureScene, KeepsTheOldFileTellsOnceAndLeavesTheCardsFree) {
     EXPECT_NE(ReadText(save), old);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SaveFailureScene,
-                         ::testing::Values(ScreenCase{"phone", engine::Screen::phonePreset()},
-                                           ScreenCase{"tablet", engine::Screen::tabletPreset()}),
+INSTANTIATE_TEST_SUITE_P(DesignsAndScreens, SaveFailureScene,
+                         ::testing::Values(ScreenCase{"MintPhone", "Mint", engine::Screen::phonePreset()},
+                                           ScreenCase{"MintTablet", "Mint", engine::Screen::tabletPreset()},
+                                           ScreenCase{"OldPhone", "Old", engine::Screen::phonePreset()},
+                                           ScreenCase{"OldTablet", "Old", engine::Screen::tabletPreset()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
