@@ -25,6 +25,25 @@ public:
 };
 
 // The human player's lifetime statistics, one call per moment the match reports.
+// The lifetime statistics the tricks of a hand count as they are taken.
+struct TrickCounts {
+    int hearts = 0;      // taken by South
+    int queensTaken = 0; // the queen of spades taken by South
+    int queensGiven = 0; // ... by a computer player
+    int moons = 0;       // moon shots scored
+    TrickCounts& operator+=(const TrickCounts& o) {
+        hearts += o.hearts;
+        queensTaken += o.queensTaken;
+        queensGiven += o.queensGiven;
+        moons += o.moons;
+        return *this;
+    }
+    TrickCounts operator-(const TrickCounts& o) const {
+        return {hearts - o.hearts, queensTaken - o.queensTaken, queensGiven - o.queensGiven, moons - o.moons};
+    }
+    bool operator==(const TrickCounts&) const = default;
+};
+
 class IStatistics {
 public:
     virtual ~IStatistics() = default;
@@ -44,6 +63,8 @@ public:
     virtual void GaveUpQueenOfSpades() {}
     // A moon shot was scored, whoever shot it.
     virtual void ShootTheMoon() {}
+    // Tricks that were counted are taken back (an undo): their counts come off again.
+    virtual void TakeBack(const TrickCounts& counts) { (void)counts; }
 };
 
 // Text parameters of an analytics event, by name.

@@ -67,8 +67,12 @@ bool Hearts::LoadSave() {
 }
 
 void Hearts::ApplyLoadedData(std::shared_ptr<Data> record) {
-    data = std::move(record);
     settings = Settings::CopyOf(GameServices::GameSettings());
+    ApplyRecord(std::move(record));
+}
+
+void Hearts::ApplyRecord(std::shared_ptr<Data> record) {
+    data = std::move(record);
     for (const auto& p : players) {
         if (!p) {
             continue;
@@ -81,6 +85,8 @@ void Hearts::ApplyLoadedData(std::shared_ptr<Data> record) {
 }
 
 void Hearts::InitWithDefaults() {
+    trickStarts_.clear();
+    handCounted_ = {};
     data = std::make_shared<Data>();
     settings = Settings::CopyOf(GameServices::GameSettings());
     for (const auto& p : players) {
@@ -151,6 +157,8 @@ engine::Task Hearts::PlayRound_Enter() {
                 p->ClearData();
             }
             data->RoundData = nullptr;
+            trickStarts_.clear();
+            handCounted_ = {};
         }
         Round::Settings roundSettings;
         roundSettings.ShootTheMoon = settings.ShootTheMoon();
@@ -159,6 +167,7 @@ engine::Task Hearts::PlayRound_Enter() {
 
         currentRound =
             std::make_shared<Round>(players, deck, data->CurrendRoundIndex, data->RoundData, roundSettings);
+        WatchTricks(*currentRound);
         if (newHand) {
             data->RoundData = currentRound->GetData();
             for (const auto& p : players) {
@@ -255,6 +264,67 @@ void Hearts::Reset_Enter() {
     statsUpdated.Invoke(nullptr);
     InitWithDefaults();
     ChangeFsmState(HeartsStates::Prepare);
+}
+
+void Hearts::WatchTricks(Round& round) {
+    round.trickStarting = [this] { trickStarts_.push_back({data->ToJson().dump(), handCounted_}); };
+    round.trickCounted = [this](const TrickCounts& counted) { handCounted_ += counted; };
+}
+
+int Hearts::UndoTarget() const {
+    if (!data || data->CurrentState != HeartsStates::PlayRound || !currentRound || trickStarts_.empty()) {
+        return -1;
+    }
+    const Trick* trick = currentRound->PlayingTrick();
+    if (!trick) {
+        return -1; // the hand is being dealt or passed
+    }
+    const int last = static_cast<int>(trickStarts_.size()) - 1;
+    const bool southPlayed =
+        trick->GetPlayedCards()[static_cast<std::size_t>(PlayerPosition::South)] != nullptr;
+    return southPlayed ? last : last - 1;
+}
+
+bool Hearts::CanUndo() const {
+    return UndoTarget() >= 0;
+}
+
+void Hearts::Undo() {
+    const int target = UndoTarget();
+    if (target < 0) {
+        return;
+    }
+    const TrickStart start = trickStarts_[static_cast<std::size_t>(target)];
+    // Read back as a resume reads the save file.
+    std::optional<Data> record;
+    std::string why;
+    try {
+        record = Data::FromJson(nlohmann::json::parse(start.record), why);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (!record) {
+        engine::Log::error("The trick cannot be taken back: " + why);
+        return;
+    }
+    trickStarts_.resize(static_cast<std::size_t>(target)); // the trick records itself again as it restarts
+    GameServices::Statistics().TakeBack(handCounted_ - start.counted);
+    handCounted_ = start.counted;
+
+    StopAllTasks();
+    currentRound = nullptr;
+    // Every card goes back to the deck, as on a new screen: the resumed hand deals them again.
+    for (const auto& p : players) {
+        if (p) {
+            p->LeaveHand();
+            p->ResetViewData();
+        }
+    }
+    deck->ReclaimAll();
+    fsm.ChangeState(HeartsStates::Init); // out of PlayRound, so that entering it runs its step again
+    ApplyRecord(std::make_shared<Data>(std::move(*record)));
+    GameServices::Saves().SaveSoon();
+    undone.Invoke();
 }
 
 bool Hearts::IsMatchInProgress() const {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hearts {
 
@@ -68,6 +69,15 @@ public:
     // The seat with the lowest total; equal lowest totals go to the earlier seat (South first).
     int GetTeamWithLowestScores() const;
     void ReloadGame();
+    // Undo: the table goes back to the start of the trick in which South last played a card, within
+    // the hand being played, and the hand resumes from there exactly as a stored hand resumes (the
+    // record at each trick start is kept as the save file would hold it). Nothing to undo before
+    // South's first card of the hand, between hands, or while the hand is dealt again after an undo.
+    bool CanUndo() const;
+    void Undo();
+    // Raised after an undo (the table has been taken back; the hand is dealt again).
+    static inline engine::Event<> undone;
+
     // The player has something to lose: a card passed or played, or a hand finished, in a match that
     // is not decided yet.
     bool IsMatchInProgress() const;
@@ -83,6 +93,11 @@ protected:
 
 private:
     void ApplyLoadedData(std::shared_ptr<Data> record);
+    // The players and the history from `record`, then its recorded state (entered anew).
+    void ApplyRecord(std::shared_ptr<Data> record);
+    // The trick-start record to go back to, or -1.
+    int UndoTarget() const;
+    void WatchTricks(Round& round);
     void InitWithDefaults();
     void InitPlayer(Player& player, std::shared_ptr<PlayerData> record);
     void OnPlayerNameChanged(PlayerPosition position, const std::string& name);
@@ -94,6 +109,14 @@ private:
 
     std::shared_ptr<Round> currentRound;
     bool registered = false;
+    // The record at the start of each trick of this hand as the save file holds it, with the lifetime
+    // statistics the hand had counted by then; oldest first.
+    struct TrickStart {
+        std::string record;
+        TrickCounts counted;
+    };
+    std::vector<TrickStart> trickStarts_;
+    TrickCounts handCounted_;
 };
 
 } // namespace hearts

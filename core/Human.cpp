@@ -58,6 +58,12 @@ void Human::ResetCurrentAction() {
     selectedCards.clear();
 }
 
+void Human::LeaveHand() {
+    ResetCurrentAction();
+    currentTrick.clear();
+    Player::LeaveHand();
+}
+
 engine::Task Human::WaitForSubmission() {
     if (!isCardsSubmited) {
         engine::WaitAwaiter wait = engine::WaitUntil([this] { return isCardsSubmited; });

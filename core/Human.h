@@ -53,6 +53,7 @@ public:
     engine::TaskOf<std::vector<CardRef>> ChoosePassingCards(PassingCardsDirection direction) override;
     engine::TaskOf<Card*> ChoosePlayCard(std::vector<CardRef> trickCards) override;
     engine::Task DisableNotLegalCards() override;
+    void LeaveHand() override;
 
     // Submits the selection when it is full.
     void SubmitSelectedCards();

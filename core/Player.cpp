@@ -56,6 +56,22 @@ void Player::Init(std::shared_ptr<Data> record, Deck& deck) {
     data = record ? std::move(record) : std::make_shared<Data>();
 }
 
+void Player::LeaveHand() {
+    legalCards.clear();
+    EnablePlayPoint(false);
+    if (!hand) {
+        return;
+    }
+    const std::vector<CardRef> held = hand->Cards();
+    for (const CardRef& c : held) {
+        if (c) {
+            c->SetHighlight(false);
+            c->SetEnable(true);
+            RemoveCard(*c);
+        }
+    }
+}
+
 void Player::AddCard(Card& c) {
     hand->AddCard(c);
 }

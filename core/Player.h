@@ -77,6 +77,9 @@ public:
     virtual void AddCard(Card& c);
     virtual bool RemoveCard(Card& c);
     virtual engine::Task DisableNotLegalCards() = 0;
+    // The seat leaves the hand in progress (its task was stopped): the choice it was asked for is called
+    // off, nothing stays selected, greyed or lit, and it holds no cards.
+    virtual void LeaveHand();
     virtual engine::Task ShowCards(float duration);
     // The card to play to the trick (`trickCards`: the cards already on the table, led card first).
     virtual engine::TaskOf<Card*> ChoosePlayCard(std::vector<CardRef> trickCards) = 0;

@@ -199,7 +199,13 @@ engine::Task Round::PlayRound() {
     HandTally tally = ReadTally();
     while (data->TricksLeft > 0) {
         SessionLogger::Log("\nT:[" + std::to_string(kHandSize + 1 - data->TricksLeft) + "]");
-        Trick trick(players, data->PrevTrickWinner, data->IsHeartsBroken);
+        trick_ = std::make_shared<Trick>(players, data->PrevTrickWinner, data->IsHeartsBroken);
+        if (trickStarting) {
+            trickStarting();
+        }
+        // Held by this frame too: the trick outlives its own frame task.
+        std::shared_ptr<Trick> running = trick_;
+        Trick& trick = *running;
         co_await trick.PlayTrick();
         UpdatePlayersCardsData();
 
@@ -225,8 +231,10 @@ engine::Task Round::PlayRound() {
         WriteTally(tally);
         const TrickScore& score = outcome.score;
         const bool southWon = winner->Position() == PlayerPosition::South;
+        TrickCounts counted;
         if (southWon && score.hearts > 0) {
             stats.HeartsCollected(score.hearts);
+            counted.hearts = score.hearts;
         }
         if (HasMark(score.marks, Marks::JACK_OF_DIAMONDS)) {
             sound.Play("play_jack_diamonds");
@@ -235,16 +243,23 @@ engine::Task Round::PlayRound() {
             sound.Play("play_queen_spades");
             if (southWon) {
                 stats.CollectedQueenOfSpades();
+                counted.queensTaken = 1;
             } else {
                 stats.GaveUpQueenOfSpades();
+                counted.queensGiven = 1;
             }
         }
         if (outcome.moonShot) {
             data->IsShotTheMoon = true;
             stats.ShootTheMoon();
+            counted.moons = 1;
             for (const auto& p : players) {
                 p->UpdateView();
             }
+        }
+
+        if (trickCounted) {
+            trickCounted(counted);
         }
 
         SessionLogger::Log("\nTW: [" + std::string(ToString(winner->Position())) + "] " +

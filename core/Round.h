@@ -8,6 +8,7 @@
 // one hand, inside the match controller's frame task that runs PlayRound.
 
 #include "core/Deck.h"
+#include "core/GameServices.h"
 #include "core/Player.h"
 #include "core/RoundData.h"
 #include "core/RoundSettings.h"
@@ -43,6 +44,13 @@ public:
     const std::shared_ptr<Data>& GetData() const { return data; }
     const Settings& GetSettings() const { return settings; }
     int CurrentRoundIndex() const { return currentRoundIndex; }
+    // The trick being played, or the last one until the next begins (null before the first).
+    const Trick* PlayingTrick() const { return trick_.get(); }
+
+    // Called as each trick begins, when the hand's record holds the table at that moment.
+    std::function<void()> trickStarting;
+    // Called once a trick's lifetime statistics have been counted, with what it counted.
+    std::function<void(const TrickCounts&)> trickCounted;
 
 private:
     // The hand's score sheet as the seats' records hold it now, and back into the records.
@@ -57,6 +65,7 @@ private:
     std::shared_ptr<Data> data;
     Settings settings;
     int currentRoundIndex = 1;
+    std::shared_ptr<Trick> trick_;
 };
 
 } // namespace hearts

@@ -1,5 +1,7 @@
 #include "persistence/PersistenceServices.h"
 
+#include <algorithm>
+
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SoundManager.h"
@@ -69,6 +71,15 @@ void PersistenceServices::GaveUpQueenOfSpades() {
 }
 void PersistenceServices::ShootTheMoon() {
     StatsManager::SetShootTheMoon(StatsManager::SaturatingAdd(StatsManager::ShootTheMoon(), 1));
+}
+
+void PersistenceServices::TakeBack(const TrickCounts& counts) {
+    // Never below zero: what was counted before this program kept the statistics stays.
+    auto less = [](int value, int by) { return by > 0 ? std::max(0, value - by) : value; };
+    StatsManager::SetHeartsCollected(less(StatsManager::HeartsCollected(), counts.hearts));
+    StatsManager::SetCollectedQueenOfSpades(less(StatsManager::CollectedQueenOfSpades(), counts.queensTaken));
+    StatsManager::SetGaveUpQueenOfSpades(less(StatsManager::GaveUpQueenOfSpades(), counts.queensGiven));
+    StatsManager::SetShootTheMoon(less(StatsManager::ShootTheMoon(), counts.moons));
 }
 
 std::shared_ptr<HeartsSettings> PersistenceServices::GetGameSettings() {

@@ -39,6 +39,7 @@ public:
     void CollectedQueenOfSpades() override;
     void GaveUpQueenOfSpades() override;
     void ShootTheMoon() override;
+    void TakeBack(const TrickCounts& counts) override;
 
     // IGameplaySettings: the live record of the settings service; while the app quits (when no
     // service is handed out) a record of the game's first values, so the answer is never null.

@@ -486,7 +486,7 @@ Object* BuildQuitPanel(Builder& b, Object* root) {
     return o;
 }
 
-Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Human* human,
+Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts, Human* human,
                  HintControllerUI*& hint, engine::Button*& restartButton) {
     Object* hud = b.Node("TableButtons", safeRoot);
     hud->GetTransform().SetAnchors({0, 1}, {1, 1});
@@ -510,6 +510,9 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
     // sit under the corners).
     const Vec2 restart = b.Tablet() ? Vec2{20 + size + 24, 15} : Vec2{20, 15 + size + 24};
     restartButton = corner("RestartButton", "icon_restart", {0, 1}, restart.x, restart.y);
+    // Undo follows the restart control: under it on phones, beside it on tablets.
+    const Vec2 undo = b.Tablet() ? Vec2{restart.x + size + 24, 15} : Vec2{20, restart.y + size + 24};
+    BuildUndoControl(b, hud, {0, 1}, {undo.x, -undo.y}, size, hearts);
     if (human) {
         // Mirrors the restart control on the right: it lights the card (or the three) Hard would pick.
         const Vec2 at = b.Tablet() ? Vec2{-restart.x, restart.y} : Vec2{-20, restart.y};
@@ -555,7 +558,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     auto* manager = managerObject->AddComponent<UIManager>();
     out.uiManager = manager;
     engine::Button* restartButton = nullptr;
-    out.hud = BuildHud(b, safe, 160, manager, input.human, out.hint, restartButton);
+    out.hud = BuildHud(b, safe, 160, manager, input.hearts, input.human, out.hint, restartButton);
 
     // Drawing order, back to front: the pass band and notices, then the modal panels, the rename
     // panel over the settings (it is opened from the names page), and the quit panel over everything.

@@ -4,8 +4,10 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "scenes/MintUiBuilder.h"
 #include "ui/RestartConfirmPanelUI.h"
+#include "ui/UndoControllerUI.h"
 
 #include <tuple>
 
@@ -31,6 +33,22 @@ RestartConfirmPanelUI* BuildRestartConfirmPanel(MintUiBuilder& b, Object* root, 
         });
     }
     return panel;
+}
+
+UndoControllerUI* BuildUndoControl(MintUiBuilder& b, Object* parent, Vec2 anchor, Vec2 pos, float size,
+                                   Hearts* hearts) {
+    Object* o = b.At("UndoButton", parent, anchor, pos, {size, size});
+    auto* undo = o->AddComponent<UndoControllerUI>();
+    undo->hearts = hearts;
+    undo->undoButton = b.MakeButton(o, "Undo", kSecondary, kSmallFont);
+    if (Object* label = o->Find("Label")) {
+        // One line on a round button: smaller rather than broken.
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->wrap = false;
+            text->shrinkToFit = true;
+        }
+    }
+    return undo;
 }
 
 } // namespace hearts

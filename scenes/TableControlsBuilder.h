@@ -16,6 +16,7 @@ namespace hearts {
 
 class Hearts;
 class RestartConfirmPanelUI;
+class UndoControllerUI;
 
 namespace mint {
 class MintUiBuilder;
@@ -25,5 +26,10 @@ class MintUiBuilder;
 // asks it before it restarts.
 RestartConfirmPanelUI* BuildRestartConfirmPanel(mint::MintUiBuilder& b, engine::Object* root, Hearts* hearts,
                                                 engine::Button* restartButton);
+
+// The "Undo" control: a button of `size` design units at `pos` from `anchor` of `parent` (its pivot
+// at the anchor), bound to `hearts`.
+UndoControllerUI* BuildUndoControl(mint::MintUiBuilder& b, engine::Object* parent, engine::Vec2 anchor,
+                                   engine::Vec2 pos, float size, Hearts* hearts);
 
 } // namespace hearts
