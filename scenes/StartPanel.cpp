@@ -10,6 +10,7 @@
 #include "startup/DummyPanelController.h"
 #include "startup/GameManager.h"
 #include "startup/StartupFlowControllerUI.h"
+#include "ui/QuitPanelControllerUI.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
 
@@ -150,6 +151,14 @@ GameStart BuildGameStart(engine::World& world, engine::Object* canvas, engine::O
                 manager->ChangeDesign(design);
             }
         };
+        engine::Object* quitPanel = uiManager->quitPanel.Get();
+        if (auto* quit = quitPanel ? quitPanel->GetComponent<QuitPanelControllerUI>() : nullptr) {
+            quit->quitGame = [] {
+                if (GameManager* manager = GameManager::Existing()) {
+                    manager->QuitGame();
+                }
+            };
+        }
     }
     engine::Object* root = world.CreateUIObject("StartUp", canvas);
     root->GetTransform().Stretch();

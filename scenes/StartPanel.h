@@ -53,7 +53,8 @@ struct GameStart {
 
 // The start-up side of a game scene: the game manager (on `services`, the scene's services object),
 // the start panel over everything drawn so far on `canvas`, and the component that shows it. A design
-// the player confirms in `uiManager`'s settings (may be null) is switched to by the game manager.
+// the player confirms in `uiManager`'s settings (may be null), and Quit on its quit panel, go to the
+// game manager.
 GameStart BuildGameStart(engine::World& world, engine::Object* canvas, engine::Object* services,
                          const StartPanelLook& look, UIManager* uiManager);
 

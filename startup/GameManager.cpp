@@ -1,5 +1,6 @@
 #include "startup/GameManager.h"
 
+#include "customization/ModificationsManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -47,8 +48,8 @@ void GameManager::ApplyColorStyle() {
         if (ec != std::errc() || end != text.data() + text.size()) {
             style = 0;
         }
-        if (selectCardBack) {
-            selectCardBack(style);
+        if (ModificationsManager* designs = ModificationsManager::Existing()) {
+            designs->CardBackCollection().SetCurrent(style);
         }
     } catch (const std::exception&) {
         // a card-back style that cannot be applied leaves the current one

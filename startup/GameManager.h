@@ -26,9 +26,6 @@ public:
     // Raised on the second launch instead of the start panel.
     static inline engine::Event<> onRequestRate;
 
-    // Scene-set: selects a card-back style by number (the card-back collection's SetCurrent).
-    std::function<void(int)> selectCardBack;
-
     // Stores `designs` and loads its scene at the end of this frame, after the scene-local services
     // (this one too) are removed.
     void ChangeDesign(GameDesign designs);

@@ -21,6 +21,10 @@ void QuitPanelControllerUI::OnDestroy() {
 }
 
 void QuitPanelControllerUI::Quit() {
+    if (quitGame) {
+        quitGame();
+        return;
+    }
     engine::Application::Quit();
 }
 

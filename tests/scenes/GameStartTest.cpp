@@ -2,8 +2,11 @@
 // request on the second launch, the card-back style of the first launch.
 #include "GameSceneFixture.h"
 
+#include "core/Card.h"
+#include "core/Deck.h"
 #include "core/Hand.h"
 #include "core/Human.h"
+#include "customization/ModificationsManager.h"
 #include "engine/DrawList.h"
 #include "startup/GameManager.h"
 #include "startup/ServiceClients.h"
@@ -36,7 +39,7 @@ struct LaunchCase {
     int launch;
     bool panel;
     int rateRequests;
-    int cardBack; // -1: no card-back style applied
+    int cardBack; // the card-back style the deck shows after the start (0 unless one was applied)
     const char* colorStyle;
 };
 
@@ -55,15 +58,27 @@ TEST_P(GameStart, ShowsTheStartPanelWithTheClockHeldOrAsksForARating) {
         GameSceneFixture f(screen, false, "Mint", c.launch);
         int rate = 0;
         auto rateId = GameManager::onRequestRate.Add([&] { ++rate; });
-        int cardBack = -1;
         ASSERT_NE(GameManager::Existing(), nullptr);
-        GameManager::Existing()->selectCardBack = [&](int style) { cardBack = style; };
+        engine::Application::SetTargetFrameRate(5);
         f.Frames(30);
+        EXPECT_EQ(engine::Application::TargetFrameRate(), 60)
+            << "every game scene runs at 60 frames a second";
         engine::Object* panel = f.world.FindObject(kStartPanel);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->ActiveInHierarchy(), c.panel);
         EXPECT_EQ(rate, c.rateRequests);
-        EXPECT_EQ(cardBack, c.cardBack);
+        ModificationsManager* designs = ModificationsManager::Existing();
+        ASSERT_NE(designs, nullptr);
+        CardBackModificationItem* back = designs->CardBackCollection().GetCurrentItem();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->ID(), c.cardBack);
+        // Every card of the deck shows that back.
+        Deck* deck = f.world.FindObjectOfType<Deck>();
+        ASSERT_NE(deck, nullptr);
+        for (const CardRef& card : deck->GetDefaultCards()) {
+            ASSERT_TRUE(card->backImg);
+            EXPECT_EQ(card->backImg->texture, back->GetMainTexture());
+        }
         Human* south = f.world.FindObjectOfType<Human>();
         ASSERT_NE(south, nullptr);
         if (c.panel) {
@@ -94,9 +109,22 @@ TEST_P(GameStart, ShowsTheStartPanelWithTheClockHeldOrAsksForARating) {
 INSTANTIATE_TEST_SUITE_P(Launches, GameStart,
                          ::testing::Values(LaunchCase{"first_launch", 1, true, 0, 4, "4"},
                                            LaunchCase{"first_launch_bad_style", 1, true, 0, 0, "abc"},
-                                           LaunchCase{"second_launch", 2, false, 1, -1, "4"},
-                                           LaunchCase{"third_launch", 3, true, 0, -1, "4"}),
+                                           LaunchCase{"second_launch", 2, false, 1, 0, "4"},
+                                           LaunchCase{"third_launch", 3, true, 0, 0, "4"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameStartTest, QuitOnTheQuitPanelEndsTheApp) {
+    GameSceneFixture f(engine::Screen::phonePreset(), false, "Mint", 2);
+    f.Frames(2);
+    f.events->KeyDown(engine::Key::Escape);
+    f.Frames(1);
+    ASSERT_TRUE(f.Tap("Canvas/Panels/QuitPanel/Safe/Window/CancelButton"));
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    f.events->KeyDown(engine::Key::Escape);
+    f.Frames(1);
+    ASSERT_TRUE(f.Tap("Canvas/Panels/QuitPanel/Safe/Window/QuitButton"));
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
 
 TEST(GameStartTest, TheStartPanelFitsPhoneAndTabletScreens) {
     for (const engine::Screen& screen :
