@@ -104,9 +104,19 @@ void DrawList::Clear() {
 
 void DrawList::Build(World& world, const Options& options) {
     Clear();
+    if (rootsWorld_ != &world || rootsVersion_ != world.StructureVersion()) {
+        rootsWorld_ = &world;
+        rootsVersion_ = world.StructureVersion();
+        rootCanvases_.clear();
+        for (Canvas* c : world.FindObjectsOfType<Canvas>(true)) {
+            if (RootCanvas(c->GetObject()) == c) {
+                rootCanvases_.push_back(c);
+            }
+        }
+    }
     canvasScratch_.clear();
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (c->Enabled() && RootCanvas(c->GetObject()) == c) {
+    for (Canvas* c : rootCanvases_) {
+        if (c->Enabled() && c->GetObject().ActiveInHierarchy()) {
             canvasScratch_.push_back(c);
         }
     }

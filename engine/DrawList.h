@@ -96,6 +96,10 @@ private:
     std::vector<DrawCanvas> canvases_;
     std::vector<const Object*> masks_; // viewports of the scroll views met so far in this build
     std::vector<Canvas*> canvasScratch_;
+    // Root canvases of the world, active or not, kept while the tree keeps its shape.
+    std::vector<Canvas*> rootCanvases_;
+    const World* rootsWorld_ = nullptr;
+    std::uint64_t rootsVersion_ = 0;
 };
 
 } // namespace engine

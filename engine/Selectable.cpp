@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -10,11 +11,21 @@ bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) {
         return false;
     }
-    for (const Object* o = &GetObject(); o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            if (IsA<CanvasGroup>(*c) && c->Enabled() && !static_cast<const CanvasGroup&>(*c).interactable) {
-                return false;
+    const World& world = GetWorld();
+    if (groupsVersion_ != world.StructureVersion()) {
+        groupsVersion_ = world.StructureVersion();
+        groups_.clear();
+        for (const Object* o = &GetObject(); o; o = o->Parent()) {
+            for (const auto& c : o->Components()) {
+                if (IsA<CanvasGroup>(*c)) {
+                    groups_.push_back(static_cast<const CanvasGroup*>(c.get()));
+                }
             }
+        }
+    }
+    for (const CanvasGroup* g : groups_) {
+        if (g->Enabled() && !g->interactable) {
+            return false;
         }
     }
     return true;

@@ -11,8 +11,12 @@
 #include "engine/PointerEvents.h"
 #include "engine/Ref.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
@@ -38,6 +42,9 @@ protected:
 
 private:
     bool pressed_ = false;
+    // The canvas groups at or above this object, kept while the tree keeps its shape.
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable std::uint64_t groupsVersion_ = ~std::uint64_t{0};
 };
 
 } // namespace engine

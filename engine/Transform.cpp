@@ -9,10 +9,6 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-namespace {
-constexpr int kMaxDepth = 128; // deeper trees fall back to a zero-sized parent rectangle
-} // namespace
-
 Rect Transform::RectIn(const Rect& parentRect) const {
     if (!isRect_) {
         return {};
@@ -31,70 +27,70 @@ Vec3 Transform::LocalPositionIn(const Rect& parentRect) const {
     return {p.x, p.y, localZ_};
 }
 
-Rect Transform::ParentRect() const {
-    // Sizes flow down from the outermost rectangle ancestor: walk up once, then compute downwards.
-    const Transform* chain[kMaxDepth];
-    int n = 0;
-    for (const Transform* p = Parent(); p && p->isRect_ && n < kMaxDepth; p = p->Parent()) {
-        chain[n++] = p;
+void Transform::Invalidate() {
+    if (stale_) {
+        return; // everything below is stale already
     }
-    Rect r{};
-    for (int i = n - 1; i >= 0; --i) {
-        r = chain[i]->RectIn(r);
+    stale_ = true;
+    for (Object* child : owner_.Children()) {
+        child->GetTransform().Invalidate();
     }
-    return r;
+}
+
+void Transform::Recompute() const {
+    // Sizes flow down from the outermost rectangle ancestor, and matrices from the root.
+    const Transform* p = Parent();
+    if (p) {
+        p->Refresh();
+        parentRect_ = p->rect_; // empty for a plain (non-rectangle) parent
+    } else {
+        parentRect_ = {};
+    }
+    derivedLocalPosition_ = LocalPositionIn(parentRect_);
+    local_ = Mat4::TRS(derivedLocalPosition_, localRotation_, localScale_);
+    world_ = (p ? p->world_ : Mat4{}) * local_;
+    rect_ = RectIn(parentRect_);
+    stale_ = false;
 }
 
 Vec2 Transform::AnchorReference() const {
     return LocalPositionIn(ParentRect()).xy() - anchoredPosition_;
 }
 
-Rect Transform::GetRect() const {
-    return isRect_ ? RectIn(ParentRect()) : Rect{};
-}
-
 void Transform::SetSize(Vec2 size) {
     Rect pr = ParentRect();
-    sizeDelta_ = size - (anchorMax_ - anchorMin_) * pr.Size();
+    Set(sizeDelta_, size - (anchorMax_ - anchorMin_) * pr.Size());
 }
 
 void Transform::Stretch(float left, float bottom, float right, float top) {
-    isRect_ = true;
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {-(left + right), -(bottom + top)};
+    Set(isRect_, true);
+    Set(anchorMin_, Vec2{0, 0});
+    Set(anchorMax_, Vec2{1, 1});
+    Set(sizeDelta_, Vec2{-(left + right), -(bottom + top)});
     // With pivot p the centre offset of an inset box is left*(1-p) - right*p (and likewise vertically).
-    anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
+    Set(anchoredPosition_,
+        Vec2{left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y});
 }
 
 Vec3 Transform::LocalPosition() const {
-    return isRect_ ? LocalPositionIn(ParentRect()) : localPosition_;
+    if (!isRect_) {
+        return localPosition_;
+    }
+    Refresh();
+    return derivedLocalPosition_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
     if (!isRect_) {
-        localPosition_ = p;
+        Set(localPosition_, p);
         return;
     }
-    anchoredPosition_ = p.xy() - AnchorReference();
-    localZ_ = p.z;
+    Set(anchoredPosition_, p.xy() - AnchorReference());
+    Set(localZ_, p.z);
 }
 
-Mat4 Transform::LocalToWorld() const {
-    // One walk up, then matrices and rectangles together from the root down.
-    const Transform* chain[kMaxDepth];
-    int n = 0;
-    for (const Transform* t = this; t && n < kMaxDepth; t = t->Parent()) {
-        chain[n++] = t;
-    }
-    Mat4 m;
-    Rect parentRect{}; // a plain (non-rectangle) object has an empty rectangle
-    for (int i = n - 1; i >= 0; --i) {
-        const Transform* t = chain[i];
-        m = m * Mat4::TRS(t->LocalPositionIn(parentRect), t->localRotation_, t->localScale_);
-        parentRect = t->RectIn(parentRect);
-    }
-    return m;
+void Transform::SetLocalRotation(Quat q) {
+    Set(localRotation_, q.Normalized());
 }
 
 void Transform::SetPosition(Vec3 world) {

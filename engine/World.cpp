@@ -50,6 +50,7 @@ Object* World::CreateUIObject(std::string name, Object* parent) {
 }
 
 void World::LinkRoot(Object* o) {
+    ++structure_;
     roots_.push_back(o);
 }
 
@@ -86,6 +87,7 @@ void World::MarkPending(Object& o) {
 }
 
 void World::MarkPending(Component& c) {
+    ++structure_;
     c.pendingDestroy_ = true;
     dying_.push_back(&c);
     c.MarkDead();
@@ -135,6 +137,7 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAdded(Component* c) {
+    ++structure_;
     components_.push_back(c);
     if (building_ > 0) {
         awaitingBuild_.emplace_back(c);
@@ -257,6 +260,7 @@ void World::ReleasePending() {
         return;
     }
     pendingRelease_ = false;
+    ++structure_;
     // First every callback, batch after batch (OnDisable/OnDestroy may destroy more), so nothing is
     // freed while some component still has its callbacks to come.
     std::vector<Component*> dying;
@@ -296,6 +300,7 @@ void World::ReleasePending() {
             std::erase_if(c->object_->components_,
                           [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
         }
+        ++structure_; // once more: the callbacks above may have looked at what is now freed
         return;
     }
     objectsDying_ = false;
@@ -318,6 +323,7 @@ void World::ReleasePending() {
         }
     }
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->pendingDestroy_; });
+    ++structure_;
 }
 
 void World::DestroySceneObjects() {
@@ -382,6 +388,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         world_.UnlinkRoot(this);
     }
     parent_ = parent;
+    transform_.Invalidate();
+    ++world_.structure_;
     if (parent_) {
         parent_->children_.push_back(this);
         if (parent_->sceneId_ == -1) {

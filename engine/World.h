@@ -14,6 +14,7 @@
 #include "engine/TaskScheduler.h"
 #include "engine/Tween.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     TweenRunner& Tweens() { return tweens_; }
     SceneManager& Scenes() { return scenes_; }
     std::size_t ObjectCount() const { return owned_.size(); }
+    // Changes whenever the tree's shape changes: an object made or moved to another parent, a
+    // component added, destroyed or released. What is worked out from the shape alone (which
+    // components sit above an object, which canvases are roots) can be kept while it stays the same.
+    std::uint64_t StructureVersion() const { return structure_; }
 
 private:
     friend class Object;
@@ -108,6 +113,7 @@ private:
     std::vector<Ref<Component>> awaitingBuild_;
     bool pendingRelease_ = false;
     int building_ = 0;
+    std::uint64_t structure_ = 0;
     World* previous_ = nullptr;
 };
 

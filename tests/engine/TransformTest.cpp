@@ -73,3 +73,82 @@ TEST(TransformTest, EulerRoundTripAndSquashAboutVerticalAxis) {
     EXPECT_NEAR(edge.x, 0, 1e-5);
     EXPECT_TRUE(NearlyEqual(Quat::Euler(10, 20, 30).EulerAngles(), {10, 20, 30}, 0.01f));
 }
+
+// Placements are cached: every change above an object must reach it. Two identical trees get the same
+// change; one was read just before it (its cache warm), the other never; both must read alike after.
+TEST(TransformTest, CachedPlacementFollowsEveryChangeAbove) {
+    struct Tree {
+        Object *root, *panel, *card, *other;
+    };
+    auto build = [](World& w) {
+        Tree t;
+        t.root = w.CreateUIObject("root");
+        t.root->GetTransform().SetSizeDelta({1000, 2000});
+        t.panel = w.CreateUIObject("panel", t.root);
+        t.panel->GetTransform().SetAnchors({0, 0}, {1, 0.5f});
+        t.card = w.CreateUIObject("card", t.panel);
+        t.card->GetTransform().SetAnchors({1, 1}, {1, 1});
+        t.card->GetTransform().SetSizeDelta({60, 90});
+        t.other = w.CreateObject("other");
+        t.other->GetTransform().SetLocalPosition({7, -3, 0});
+        return t;
+    };
+    using Change = void (*)(Tree&);
+    const std::pair<const char*, Change> changes[] = {
+        {"root moved",
+         [](Tree& t) {
+             t.root->GetTransform().SetLocalPosition({40, 50, 0});
+         }},
+        {"root turned", [](Tree& t) { t.root->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 30)); }},
+        {"root scaled",
+         [](Tree& t) {
+             t.root->GetTransform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"root resized",
+         [](Tree& t) {
+             t.root->GetTransform().SetSizeDelta({600, 900});
+         }},
+        {"panel anchors",
+         [](Tree& t) {
+             t.panel->GetTransform().SetAnchors({0.25f, 0}, {0.75f, 1});
+         }},
+        {"panel pivot",
+         [](Tree& t) {
+             t.panel->GetTransform().SetPivot({0, 1});
+         }},
+        {"panel stretched", [](Tree& t) { t.panel->GetTransform().Stretch(10, 20, 30, 40); }},
+        {"panel sized",
+         [](Tree& t) {
+             t.panel->GetTransform().SetSize({300, 200});
+         }},
+        {"panel anchored",
+         [](Tree& t) {
+             t.panel->GetTransform().SetAnchoredPosition({-5, 8});
+         }},
+        {"card reparented", [](Tree& t) { t.card->SetParent(t.other); }},
+        {"card reparented locally", [](Tree& t) { t.card->SetParent(t.other, false); }},
+        {"panel reparented", [](Tree& t) { t.panel->SetParent(t.other, false); }},
+        {"card set in world",
+         [](Tree& t) {
+             t.card->GetTransform().SetPosition({100, 100, 0});
+         }},
+        {"card turned in world", [](Tree& t) { t.card->GetTransform().SetRotation(Quat::Euler(0, 60, 0)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        World warmWorld, coldWorld;
+        Tree warm = build(warmWorld), cold = build(coldWorld);
+        Vec3 unused[4];
+        warm.card->GetTransform().GetWorldCorners(unused);
+        change(warm);
+        change(cold);
+        Vec3 a[4], b[4];
+        warm.card->GetTransform().GetWorldCorners(a);
+        cold.card->GetTransform().GetWorldCorners(b);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(NearlyEqual(a[i], b[i])) << "corner " << i;
+        }
+        EXPECT_TRUE(NearlyEqual(warm.card->GetTransform().LocalPosition(),
+                                cold.card->GetTransform().LocalPosition()));
+    }
+}
