@@ -118,13 +118,18 @@ int App::Run() {
 
     PreferenceStore prefs(DataFolder::file("prefs.json"));
     ScopedPreferenceStore activePrefs(prefs);
+    // The session log goes to its file line by line as the game writes it.
+    if (!options_.sessionLog.empty() && !SessionLogger::StreamTo(options_.sessionLog)) {
+        Log::error("cannot write the session log to " + options_.sessionLog);
+        return 1;
+    }
     // The session log and the preferences reach the disk on every road out, after the world and the
     // services installed below have gone. True when everything was written.
     bool finished = false;
     auto finish = [&] {
         finished = true;
         bool written = true;
-        if (!options_.sessionLog.empty() && !SessionLogger::WriteToFile(options_.sessionLog)) {
+        if (!SessionLogger::StopStreaming()) {
             Log::error("could not write the session log to " + options_.sessionLog);
             written = false;
         }
