@@ -175,6 +175,9 @@ int App::Run() {
         sdl.useDisplay = !options_.headless && options_.preset == ScreenPreset::Display;
         sdl.audio = !options_.headless;
         sdl.title = "Hearts";
+        sdl.drawing = options_.renderer == "software" ? DrawingPath::Software
+                      : options_.renderer == "gpu"    ? DrawingPath::Gpu
+                                                      : DrawingPath::Automatic;
         platform = SdlPlatform::Create(sdl);
         if (!platform) {
             Log::error(options_.headless ? "cannot draw offscreen for the screenshot"

@@ -64,6 +64,7 @@ std::string UsageText() {
            "  --session-log FILE     write the session log to FILE when quitting\n"
            "  --scene NAME           start in another scene (for example: widgets)\n"
            "  --design mint|old      store the screen design before start-up\n"
+           "  --renderer software|gpu   override the measured choice of drawing path\n"
            "  --help, --version\n";
 }
 
@@ -99,6 +100,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              o.design = v;
              return v == "mint" || v == "old";
+         }},
+        {"--renderer",
+         [&](const std::string& v) {
+             o.renderer = v;
+             return v == "software" || v == "gpu";
          }},
     };
     const std::map<std::string, std::function<void()>> flags = {

@@ -26,8 +26,9 @@ struct AppOptions {
     std::string remoteConfig;
     std::string attribution;
     std::string sessionLog;
-    std::string scene;  // empty: the game
-    std::string design; // "mint", "old" or empty
+    std::string scene;    // empty: the game
+    std::string design;   // "mint", "old" or empty
+    std::string renderer; // "software", "gpu" or empty: the faster one on this machine
     bool help = false;
     bool version = false;
 };

@@ -102,6 +102,28 @@ void DrawList::Clear() {
     masks_.clear();
 }
 
+void DrawList::MapPixels(float scale, Vec2 offset) {
+    auto map = [&](Vec2& p) { p = p * scale + offset; };
+    for (DrawItem& item : items_) {
+        for (Vec2& c : item.corner) {
+            map(c);
+        }
+        item.unitPixels *= scale;
+    }
+    for (RaycastTarget& t : targets_) {
+        for (Vec2& c : t.corner) {
+            map(c);
+        }
+    }
+    for (Rect& r : clips_) {
+        r = {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale};
+    }
+    for (DrawCanvas& c : canvases_) {
+        c.scale *= scale;
+        c.height *= scale;
+    }
+}
+
 void DrawList::Build(World& world, const Options& options) {
     Clear();
     if (rootsWorld_ != &world || rootsVersion_ != world.StructureVersion()) {

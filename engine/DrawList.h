@@ -74,6 +74,8 @@ public:
     void Build(World& world, const Options& options);
     void Build(World& world) { Build(world, Options{}); }
     void Clear();
+    // Moves every pixel position to `p * scale + offset` (drawing at a window's own scale).
+    void MapPixels(float scale, Vec2 offset);
 
     const std::vector<DrawItem>& Items() const { return items_; }
     const std::vector<Rect>& Clips() const { return clips_; }

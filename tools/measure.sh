@@ -1,18 +1,48 @@
 #!/usr/bin/env bash
 # Repeats the speed and memory measurements quoted in the project notes: the benchmark programs, and
-# whole headless runs timed from outside. Builds a release tree with the benchmarks first.
+# whole runs timed from outside, headless and in a window. Builds a release tree with the benchmarks
+# first. Window figures need a display; without one the script runs itself again under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ] && [ -z "${HEARTS_MEASURE_NO_X:-}" ] && command -v xvfb-run >/dev/null; then
+  exec env HEARTS_MEASURE_NO_X=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$0" "$@"
+fi
 bash tools/install-deps.sh
 cmake -S . -B build/measure -DCMAKE_BUILD_TYPE=Release -DHEARTS_TESTS=OFF -DHEARTS_BENCH=ON >/dev/null
 cmake --build build/measure -j"$(nproc)" >/dev/null
+hearts=build/measure/app/hearts
+export SDL_AUDIODRIVER=dummy
 for b in build/measure/bench/*_bench; do
-  "$b" --benchmark_min_time=0.2 2>/dev/null | grep -E '^BM_'
+  "$b" --benchmark_min_time=0.2 2>/dev/null | grep -E '^BM_' || true
 done
+echo "(BM_WindowFrame: CPU of the whole process per frame in a window, phone preset; frames a second"
+echo " at that cost = 1000 / ms. _software is our drawing, _gpu SDL's OpenGL renderer.)"
+
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-run() { /usr/bin/time -f "  %e s wall, %M KB resident" "$@" --data-dir "$data/$RANDOM" >/dev/null; }
-echo "100 matches, headless, South autoplayed through the screen:"
-run build/measure/app/hearts --headless --autoplay --matches 100 --seed 1
+run() { /usr/bin/time -f "  %e s wall, %U s user, %S s system, %M KB resident" "$@" --data-dir "$data/$RANDOM" >/dev/null; }
+
+echo "headless, South autoplayed through the screen, 1 / 100 / 1000 matches (peak memory must stay flat):"
+run $hearts --headless --autoplay --matches 1 --seed 1
+run $hearts --headless --autoplay --matches 100 --seed 1
+run $hearts --headless --autoplay --matches 1000 --seed 1
 echo "first drawn frame of the table (offscreen, including the PNG of it):"
-run build/measure/app/hearts --headless --phone --frames 1 --screenshot "$data/first.png"
+run $hearts --headless --phone --frames 1 --screenshot "$data/first.png"
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "no display and no xvfb-run: window figures skipped"
+  exit 0
+fi
+echo "window, start to first frame shown and quit (one frame), default drawing path / gpu:"
+run $hearts --phone --frames 1
+run $hearts --phone --frames 1 --renderer gpu
+for preset in phone tablet; do
+  for renderer in "" gpu; do
+    echo "window, $preset, ${renderer:-default} drawing, 10 s of play (autoplay): resident memory"
+    run $hearts --$preset --autoplay --seconds 10 ${renderer:+--renderer $renderer}
+  done
+done
+echo "window, phone, default drawing, waiting for South for 20 s: share of one core used"
+/usr/bin/time -f "  %e s wall, %U s user, %S s system -> %P of one core" \
+  $hearts --phone --seconds 20 --data-dir "$data/idle" >/dev/null
+grep -h "drawing:" "$data"/*/debug.log | sed 's/^[^]]*] /  /' | sort | uniq -c

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,6 +32,49 @@ constexpr double kMaxFrameDelta = 0.25; // seconds; a longer stall is not replay
 
 int MouseButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
+// A GPU driver offers a render node; without one OpenGL could only be a software rasteriser, so it is
+// not even loaded to ask.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The OpenGL driver's own name for what draws ("" when the renderer is not OpenGL).
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) {
+        return "";
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    void* address = SDL_GL_GetProcAddress("glGetString");
+    if (!address) {
+        return "";
+    }
+    GetString getString = nullptr;
+    std::memcpy(&getString, &address, sizeof getString);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (glRenderer.find(name) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What diagnostics report about the drawing: the renderer, SDL's version and the largest picture.
@@ -131,34 +176,15 @@ bool SdlPlatform::Open() {
 
     // The largest window of the game's aspect that fits the desktop, leaving room for decorations.
     const Rect fit = Letterbox(usable.w * 92 / 100, usable.h * 92 / 100, width_, height_);
-    const int ww = std::max(200, static_cast<int>(fit.w)), wh = std::max(200, static_cast<int>(fit.h));
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        Log::error(std::string("the window could not be opened: ") + SDL_GetError());
+    windowW_ = std::max(200, static_cast<int>(fit.w));
+    windowH_ = std::max(200, static_cast<int>(fit.h));
+    if (!OpenWindow() || !ChooseDrawing()) {
         return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer_) {
-        Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (!sdlRenderer_) {
-        Log::error(std::string("no renderer for the window: ") + SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-        Log::info(std::string("renderer ") + info.name +
-                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    DescribeRenderer(sdlRenderer_);
     FollowWindow();
     width_ = Screen::current().width();
     height_ = Screen::current().height();
-    if (!MakeTarget()) {
+    if (!windowSoftware_ && !MakeTarget()) {
         return false;
     }
     SDL_StartTextInput();
@@ -179,6 +205,85 @@ void SdlPlatform::FollowWindow() {
     if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0) {
         Screen::current().setWindowSize(w, h); // the next frame draws at the new size
     }
+}
+
+bool SdlPlatform::OpenWindow() {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               windowW_, windowH_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::error(std::string("the window could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::DropRenderer() {
+    renderer_.reset(); // its textures go before the renderer they belong to
+    if (target_) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
+}
+
+bool SdlPlatform::ChooseDrawing() {
+    bool software = options_.drawing == DrawingPath::Software;
+    std::string why = options_.drawing == DrawingPath::Automatic ? "" : "asked for";
+    if (options_.drawing == DrawingPath::Automatic && !HasGpuDevice()) {
+        software = true;
+        why = "no GPU device (no render node in /dev/dri), so OpenGL would draw in software";
+    }
+    if (!software) {
+        sdlRenderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        SDL_RendererInfo info{};
+        if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_, &info) != 0) {
+            software = true;
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+            DropRenderer();
+        } else if (const std::string gl = GlRendererName(sdlRenderer_);
+                   options_.drawing == DrawingPath::Automatic && IsSoftwareRasteriser(gl)) {
+            // Slower than our own drawing, and the rasteriser alone takes tens of megabytes: the
+            // window that carries GL goes too.
+            software = true;
+            why = "OpenGL is " + gl + ", a software rasteriser";
+            DropRenderer();
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (!OpenWindow()) {
+                return false;
+            }
+        } else {
+            if (why.empty()) {
+                why = "a GPU";
+            }
+            why += std::string(": ") + info.name + (gl.empty() ? "" : " on " + gl) +
+                   ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", with vsync" : "");
+        }
+    }
+    windowSoftware_ = software;
+    drawingReason_ = why;
+    Log::info(std::string("drawing: ") + (software ? "software" : "gpu") + " (" + why + ")");
+    if (!software) {
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+        DescribeRenderer(sdlRenderer_);
+        return true; // the game-sized picture is made once the window's size is known
+    }
+    // The window's own pixels, kept by SDL across frames; SDL would otherwise put them in a texture of
+    // an accelerated renderer (loading GL after all).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_) {
+        Log::error(std::string("no renderer for the window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    DescribeRenderer(sdlRenderer_);
+    showAll_ = true;
+    return true;
 }
 
 bool SdlPlatform::MakeSurface() {
@@ -249,6 +354,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         FollowWindow();
+        showAll_ = true; // shown again whole, even when nothing in the game changed
         break;
     case SDL_WINDOWEVENT_MINIMIZED: // not "hidden": some window managers hide a new window for a moment
         minimised_ = true;
@@ -270,6 +376,9 @@ void SdlPlatform::HandleWindowEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT_CLOSE:
         Application::Quit();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        showAll_ = true; // uncovered: shown again whole
         break;
     default:
         break;
@@ -293,9 +402,10 @@ void SdlPlatform::PollEvents(World& world) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             renderer_->ResetTextures();
-            if (window_) {
+            if (window_ && !windowSoftware_) {
                 MakeTarget();
             }
+            showAll_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -410,11 +520,16 @@ void SdlPlatform::Render(World& world) {
     EventSystem& events = EventsFor(world);
     const Screen& screen = Screen::current();
     if (screen.width() != width_ || screen.height() != height_) {
-        // The game screen changed size: draw at the new one.
+        // The game screen changed size (a window followed, or turned): draw at the new one.
         if (window_) {
             width_ = screen.width();
             height_ = screen.height();
-            MakeTarget();
+            if (windowSoftware_) {
+                outW_ = outH_ = 0; // the picture moves inside the window: bars cleared, all drawn again
+            } else {
+                MakeTarget();
+                showAll_ = true;
+            }
         } else if (!MakeSurface()) {
             return;
         }
@@ -424,17 +539,64 @@ void SdlPlatform::Render(World& world) {
         options.highlight = &focused->GetObject();
     }
     list_.Build(world, options);
-
-    if (window_) {
-        SDL_SetRenderTarget(sdlRenderer_, target_);
-    }
-    renderer_->Draw(list_, width_, height_);
+    lastWorld_ = &world;
     drawn_ = true;
     if (!window_) {
+        renderer_->Draw(list_, width_, height_);
         SDL_RenderFlush(sdlRenderer_);
+    } else if (windowSoftware_) {
+        RenderWindowSoftware();
+    } else {
+        RenderWindowGpu();
+    }
+}
+
+void SdlPlatform::RenderWindowSoftware() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    if (outW != outW_ || outH != outH_) {
+        // A new size: the bars around the picture are cleared and everything is drawn again.
+        outW_ = outW;
+        outH_ = outH;
+        SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer_);
+        renderer_->Invalidate();
+        showAll_ = true;
+    }
+    // Drawn at the window's own scale, into the letterboxed area only.
+    const Rect box = Letterbox(outW, outH, width_, height_);
+    if (box.w <= 0 || box.h <= 0) {
         return;
     }
+    const float scale = std::min(static_cast<float>(outW) / static_cast<float>(width_),
+                                 static_cast<float>(outH) / static_cast<float>(height_));
+    list_.MapPixels(scale, {box.x, box.y});
+    renderer_->Draw(list_, SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                                    static_cast<int>(box.h)});
+    const std::vector<SDL_Rect>& damage = renderer_->Damage();
+    if (!showAll_ && damage.empty()) {
+        return; // nothing changed: nothing to show
+    }
+    SDL_RenderFlush(sdlRenderer_);
+    if (showAll_) {
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+    }
+    showAll_ = false;
+    ++presents_;
+}
+
+void SdlPlatform::RenderWindowGpu() {
+    SDL_SetRenderTarget(sdlRenderer_, target_);
+    renderer_->Draw(list_, width_, height_);
     SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    if (!showAll_ && renderer_->Damage().empty()) {
+        return; // nothing changed: the window keeps what it shows
+    }
+    showAll_ = false;
+    ++presents_;
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
     int outW = 0, outH = 0;
@@ -472,6 +634,9 @@ SdlPicture SdlPlatform::ReadPicture() {
     if (!sdlRenderer_) {
         return pic;
     }
+    if (window_ && windowSoftware_) {
+        return DrawGameSized();
+    }
     pic.width = width_;
     pic.height = height_;
     pic.rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
@@ -487,6 +652,40 @@ SdlPicture SdlPlatform::ReadPicture() {
     if (rc != 0) {
         Log::warning(std::string("the frame could not be read back: ") + SDL_GetError());
         pic = {};
+    }
+    return pic;
+}
+
+SdlPicture SdlPlatform::DrawGameSized() {
+    // The window shows the game at its own scale; a picture of the game's size is drawn apart.
+    SdlPicture pic;
+    if (!lastWorld_) {
+        return pic;
+    }
+    DrawList list;
+    list.Build(*lastWorld_);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (sdl) {
+        {
+            SdlRenderer drawing(sdl);
+            drawing.background = renderer_->background;
+            drawing.Draw(list, width_, height_);
+            SDL_RenderFlush(sdl);
+        }
+        pic.width = width_;
+        pic.height = height_;
+        pic.rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), width_ * 4) != 0) {
+            pic = {};
+        }
+        SDL_DestroyRenderer(sdl);
+    }
+    if (surface) {
+        SDL_FreeSurface(surface);
+    }
+    if (pic.rgba.empty()) {
+        Log::warning(std::string("the frame could not be drawn for a picture: ") + SDL_GetError());
     }
     return pic;
 }

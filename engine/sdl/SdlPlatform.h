@@ -1,11 +1,23 @@
 #pragma once
 // The SDL2 backend: a window the game is played in, or an offscreen picture for screenshots.
 //
-// The game always draws into a picture of the game screen's size (Screen::current(): the --phone or
+// The game always lays out a picture of the game screen's size (Screen::current(): the --phone or
 // --tablet preset, or the real display's size and density), so it sees the same pixels, density and
-// safe area whatever the window is. In a window that picture is scaled to fit, keeping its aspect
+// safe area whatever the window is. In a window that picture is fitted, keeping its aspect
 // (letterboxed), and pointer positions are mapped back into it. The window starts at the largest
 // size that fits the desktop and may be resized freely.
+//
+// A window is drawn one of two ways, chosen when it opens (the log says which and why):
+//   software  our own drawing straight into the window's pixels at the window's own scale; a frame
+//             in which nothing changed draws and shows nothing, otherwise only the changed
+//             rectangles are drawn and sent to the window. Chosen when there is no GPU device, or
+//             when OpenGL turns out to be a software rasteriser (llvmpipe, softpipe, swrast), which
+//             is slower than our drawing and costs far more memory; in the first case GL is never
+//             loaded.
+//   gpu       the accelerated SDL renderer: the game-sized picture is kept in a texture and scaled
+//             to the window, and shown again only in frames where something changed (or the window
+//             was uncovered or resized).
+// SdlPlatformOptions::drawing overrides the choice.
 //
 // Offscreen there is no window, no input and no sound: frames are drawn by the software renderer into
 // memory on a fixed step (with SDL_VIDEODRIVER=offscreen or dummy, or with no display at all).
@@ -40,6 +52,8 @@ class SdlAudioDevice;
 class SdlContext;
 class SdlRenderer;
 
+enum class DrawingPath { Automatic, Software, Gpu };
+
 struct SdlPlatformOptions {
     // No window: draw into memory (screenshots, tests); frames on a fixed step of `fixedStep` seconds.
     bool offscreen = false;
@@ -50,6 +64,8 @@ struct SdlPlatformOptions {
     // Window only: open the sound device and install it for every AudioSource (silent without one).
     bool audio = true;
     std::string title{}; // the window title
+    // Window only: how to draw (Automatic: measured on this machine, see above).
+    DrawingPath drawing = DrawingPath::Automatic;
 };
 
 // A picture read back from the last frame: 8-bit R, G, B, A, rows from the top.
@@ -83,6 +99,11 @@ public:
     // The event system of the world last polled or rendered (null before the first frame).
     EventSystem* Events() { return events_.get(); }
     SdlRenderer& Renderer() { return *renderer_; }
+    // Window only: drawn by our software drawing (true) or the GPU (false), and why.
+    bool DrawsInSoftware() const { return windowSoftware_; }
+    const std::string& DrawingReason() const { return drawingReason_; }
+    // Frames shown in the window so far (a frame in which nothing changed shows nothing).
+    std::int64_t Presents() const { return presents_; }
 
     // Where a picture of game pixels goes in an output of outW x outH: the largest centred rectangle
     // of the same aspect (x, y, w, h).
@@ -94,6 +115,12 @@ private:
     bool MakeTarget();
     void FollowWindow();
     bool MakeSurface();
+    bool OpenWindow();
+    bool ChooseDrawing();
+    void DropRenderer();
+    SdlPicture DrawGameSized();
+    void RenderWindowSoftware();
+    void RenderWindowGpu();
     EventSystem& EventsFor(World& world);
     Vec2 WindowToGame(float x, float y) const;
     void HandleWindowEvent(const SDL_Event& e);
@@ -102,6 +129,13 @@ private:
     std::unique_ptr<SdlContext> context_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // offscreen picture
+    bool windowSoftware_ = false;    // window: drawn into the window's own surface (owned by SDL)
+    std::string drawingReason_;
+    bool showAll_ = true; // window: the next frame shows the whole picture (new, uncovered, resized)
+    std::int64_t presents_ = 0;
+    World* lastWorld_ = nullptr;
+    int windowW_ = 0, windowH_ = 0; // the window's size when opened
+    int outW_ = 0, outH_ = 0;       // software window: the size drawn for last
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Texture* target_ = nullptr; // window: the game-sized picture
     std::unique_ptr<SdlRenderer> renderer_;

@@ -164,7 +164,7 @@ void SdlRenderer::AddDamage(SDL_Rect r) {
     }
 }
 
-void SdlRenderer::Prepare(const DrawList& list, int width, int height) {
+void SdlRenderer::Prepare(const DrawList& list, const SDL_Rect& area) {
     const auto& items = list.Items();
     now_.clear();
     placed_.assign(items.size(), Placed{});
@@ -230,7 +230,7 @@ void SdlRenderer::Prepare(const DrawList& list, int width, int height) {
     }
 
     damage_.clear();
-    screen_ = {0, 0, width, height};
+    screen_ = area;
     if (invalid_) {
         damage_.push_back(screen_);
         return;
@@ -278,10 +278,10 @@ void SdlRenderer::SetClip(const DrawList& list, int clip, const SDL_Rect& damage
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderer::Draw(const DrawList& list, int width, int height) {
+void SdlRenderer::Draw(const DrawList& list, const SDL_Rect& target) {
     ++frame_;
     // Items with no opacity draw nothing and take no part in the comparison.
-    Prepare(list, width, height);
+    Prepare(list, target);
     invalid_ = false;
     drawnItems_ = 0;
     long long area = 0;

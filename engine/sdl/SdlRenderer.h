@@ -40,7 +40,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Brings the target (width x height pixels) up to date with `list`.
-    void Draw(const DrawList& list, int width, int height);
+    void Draw(const DrawList& list, int width, int height) { Draw(list, SDL_Rect{0, 0, width, height}); }
+    // The same for an area of the target: nothing is drawn outside it.
+    void Draw(const DrawList& list, const SDL_Rect& target);
+    // The rectangles the last Draw drew again (none when nothing changed).
+    const std::vector<SDL_Rect>& Damage() const { return damage_; }
     // The target's picture is gone or new: the next Draw draws everything.
     void Invalidate() { invalid_ = true; }
     // The renderer lost its textures (device reset): load everything again.
@@ -92,7 +96,7 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    void Prepare(const DrawList& list, int width, int height);
+    void Prepare(const DrawList& list, const SDL_Rect& area);
     void AddDamage(SDL_Rect r);
     void DrawQuad(const DrawItem& item);
     void DrawText(const DrawItem& item, const Placed& placed);

@@ -7,7 +7,7 @@ using hearts::ParseCommandLine;
 TEST(CommandLineTest, GoodCommandLines) {
     auto r = ParseCommandLine({"--headless", "--autoplay", "--matches", "3", "--seed=42", "--tablet",
                                "--difficulty", "hard", "--seconds", "1.5", "--data-dir", "/tmp/x", "--design",
-                               "old"});
+                               "old", "--renderer=software"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.autoplay);
@@ -26,6 +26,9 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_TRUE(hint.options.autoplay);
     EXPECT_TRUE(hint.options.autoplayHint);
     EXPECT_TRUE(hint.options.headless);
+    EXPECT_EQ(r.options.renderer, "software");
+    EXPECT_EQ(ParseCommandLine({"--renderer", "gpu"}).options.renderer, "gpu");
+    EXPECT_EQ(ParseCommandLine({}).options.renderer, "");
 }
 
 TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
@@ -33,7 +36,8 @@ TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
         {"--bogus"},           {"--matches"},        {"--matches", "0"},  {"--matches", "-1"},
         {"--frames", "ten"},   {"--seconds", "nan"}, {"--seconds", "-2"}, {"--seed", "1x"},
         {"--difficulty", "x"}, {"--design", "Old"},  {"--design", ""},    {"--phone", "--tablet"},
-        {"--headless=yes"},    {"--data-dir", ""},   {"stray"},
+        {"--headless=yes"},    {"--data-dir", ""},   {"stray"},           {"--renderer", "opengl"},
+        {"--renderer"},
     };
     for (const auto& args : cases) {
         auto r = ParseCommandLine(args);

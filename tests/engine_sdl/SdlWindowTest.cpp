@@ -1,0 +1,109 @@
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A real window (through whichever video driver the tests run on) drawn by our software drawing.
+struct WindowFixture : ::testing::Test {
+    ScopedScreen screen{Screen(1080, 1920, 400)};
+    std::unique_ptr<SdlPlatform> platform =
+        SdlPlatform::Create({.audio = false, .title = "test", .drawing = DrawingPath::Software});
+    World world;
+    Object* canvas = nullptr;
+    Image* card = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(platform);
+        canvas = world.CreateUIObject("Canvas");
+        canvas->AddComponent<Canvas>()->referenceResolution = {1080, 1920};
+        Solid(0, 0, 1080, 1920, Color::Rgb(20, 90, 40)); // the table
+        card = Solid(100, 200, 180, 252, Color::Rgb(250, 250, 250));
+    }
+    Image* Solid(float x, float y, float w, float h, Color c) {
+        Object* o = world.CreateUIObject("Box", canvas);
+        Transform& t = o->GetTransform();
+        t.SetAnchors({0, 0}, {0, 0});
+        t.SetPivot({0, 0});
+        t.SetSizeDelta({w, h});
+        t.SetAnchoredPosition({x, y});
+        Image* img = o->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    void Frame() {
+        platform->PollEvents(world);
+        world.Update(1.0 / 60.0);
+        platform->Render(world);
+        world.EndFrame();
+    }
+    // The window's own pixel at a point of the canvas (y up), through the letterbox.
+    std::vector<std::uint8_t> WindowPixel(float x, float y) {
+        SDL_Renderer* r = platform->Renderer().Get();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        const Rect box = SdlPlatform::Letterbox(w, h, 1080, 1920);
+        const SDL_Rect at{static_cast<int>(box.x + x * box.w / 1080),
+                          static_cast<int>(box.y + (1920 - y) * box.h / 1920), 1, 1};
+        std::vector<std::uint8_t> px(4);
+        SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_RGBA32, px.data(), 4);
+        return px;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowFixture, NothingChangedShowsNothingAndAChangeShowsOnlyItsArea) {
+    EXPECT_TRUE(platform->DrawsInSoftware());
+    EXPECT_FALSE(platform->DrawingReason().empty());
+    Frame();
+    EXPECT_EQ(platform->Presents(), 1);
+    EXPECT_EQ(WindowPixel(190, 330)[0], 250); // the card, at the window's scale
+    EXPECT_EQ(WindowPixel(600, 330)[0], 20);  // the table beside it
+
+    Frame();
+    Frame();
+    EXPECT_EQ(platform->Presents(), 1) << "nothing moved, yet a frame was shown";
+    EXPECT_EQ(platform->Renderer().DrawnItems(), 0);
+
+    card->GetTransform().SetAnchoredPosition({600, 200});
+    Frame();
+    EXPECT_EQ(platform->Presents(), 2);
+    EXPECT_GT(platform->Renderer().RedrawnShare(), 0);
+    EXPECT_LT(platform->Renderer().RedrawnShare(), 0.2);
+    EXPECT_EQ(WindowPixel(190, 330)[0], 20);
+    EXPECT_EQ(WindowPixel(690, 330)[0], 250);
+
+    // Uncovered or resized, the window is shown whole again though the game did not change.
+    for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        const std::int64_t before = platform->Presents();
+        Frame();
+        EXPECT_EQ(platform->Presents(), before + 1);
+        Frame();
+        EXPECT_EQ(platform->Presents(), before + 1);
+    }
+}
+
+TEST_F(WindowFixture, ThePictureOfAFrameHasTheGamesSizeWhateverTheWindow) {
+    Frame();
+    const SdlPicture pic = platform->ReadPicture();
+    ASSERT_EQ(pic.width, 1080);
+    ASSERT_EQ(pic.height, 1920);
+    EXPECT_EQ(pic.At(190, 1920 - 330)[0], 250);
+    EXPECT_EQ(pic.At(600, 1920 - 330)[0], 20);
+}
