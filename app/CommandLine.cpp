@@ -61,7 +61,7 @@ std::string UsageText() {
            "  --difficulty easy|normal|hard   the stored difficulty of the computer players\n"
            "  --remote-config FILE   remote settings (a JSON object of key -> text value)\n"
            "  --attribution FILE     install attribution data (a JSON object) for the first launch\n"
-           "  --session-log FILE     write the session log to FILE when quitting\n"
+           "  --session-log FILE     write the session log to FILE as it is written\n"
            "  --scene NAME           start in another scene (for example: widgets)\n"
            "  --design mint|old      store the screen design before start-up\n"
            "  --renderer software|gpu   override the measured choice of drawing path\n"
