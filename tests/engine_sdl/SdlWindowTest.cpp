@@ -107,3 +107,70 @@ TEST_F(WindowFixture, ThePictureOfAFrameHasTheGamesSizeWhateverTheWindow) {
     EXPECT_EQ(pic.At(190, 1920 - 330)[0], 250);
     EXPECT_EQ(pic.At(600, 1920 - 330)[0], 20);
 }
+
+namespace {
+
+// A window without a preset: the game's screen is the window's own size.
+struct FollowingWindowFixture : ::testing::Test {
+    ScopedScreen screen{Screen(1080, 1920, 400)};
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(
+        {.useDisplay = true, .audio = false, .title = "test", .drawing = DrawingPath::Software});
+    World world;
+    SDL_Window* window = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(platform);
+        window = SDL_RenderGetWindow(platform->Renderer().Get());
+        ASSERT_NE(window, nullptr);
+        Object* canvas = world.CreateUIObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        Object* table = world.CreateUIObject("Table", canvas); // fills the screen, whatever its size
+        table->GetTransform().SetAnchors({0, 0}, {1, 1});
+        table->GetTransform().SetSizeDelta({0, 0});
+        table->AddComponent<Image>()->color = Color::Rgb(20, 90, 40);
+    }
+    void Frame() {
+        platform->PollEvents(world);
+        world.Update(1.0 / 60.0);
+        platform->Render(world);
+        world.EndFrame();
+    }
+    // The window's own pixel (x, y from its top left).
+    std::uint8_t Green(int x, int y) {
+        std::vector<std::uint8_t> px(4);
+        const SDL_Rect at{x, y, 1, 1};
+        SDL_RenderReadPixels(platform->Renderer().Get(), &at, SDL_PIXELFORMAT_RGBA32, px.data(), 4);
+        return px[1];
+    }
+};
+
+} // namespace
+
+TEST_F(FollowingWindowFixture, AResizedOrTurnedWindowIsDrawnWholeAtItsNewSizeThenNothingMore) {
+    struct Case {
+        int w, h;
+        ScreenOrientation forced;
+        int screenW, screenH; // the game's screen that follows
+        int barX;             // a column of the window left black by the letterbox (-1: none)
+    };
+    const Case cases[] = {
+        {400, 640, ScreenOrientation::Unknown, 400, 640, -1},
+        {600, 400, ScreenOrientation::Unknown, 600, 400, -1},
+        {600, 400, ScreenOrientation::Portrait, 266, 400, 20}, // the same window turned: bars beside
+        {600, 400, ScreenOrientation::Unknown, 600, 400, -1},  // let go again: the bars are drawn over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SDL_SetWindowSize(window, c.w, c.h);
+        Screen::current().setOrientation(c.forced);
+        const std::int64_t before = platform->Presents();
+        Frame();
+        EXPECT_EQ(Screen::current().width(), c.screenW);
+        EXPECT_EQ(Screen::current().height(), c.screenH);
+        EXPECT_EQ(platform->Presents(), before + 1);
+        EXPECT_EQ(Green(c.w / 2, c.h / 2), 90);
+        EXPECT_EQ(Green(c.w - 1 - (c.barX < 0 ? 0 : c.barX), c.h - 1), c.barX < 0 ? 90 : 0);
+        Frame();
+        EXPECT_EQ(platform->Presents(), before + 1) << "nothing changed after the resize, yet it was shown";
+    }
+}
