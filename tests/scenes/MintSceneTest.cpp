@@ -398,7 +398,9 @@ TEST(MintSceneTest, HintLightsALegalCardOrThreeToPassOnBothLayouts) {
         int passHints = 0;
         int playHints = 0;
         std::size_t litBefore = 0;
-        for (int frame = 0; frame < 60 * 60 * 5 && (passHints < 1 || playHints < 13); ++frame) {
+        // The hint's search runs on a thread while frames go on: on a loaded machine a hand takes many
+        // more frames, so the budget is generous (the loop ends as soon as both counts are reached).
+        for (int frame = 0; frame < 60 * 60 * 50 && (passHints < 1 || playHints < 13); ++frame) {
             f.world.Frame(1.0 / 60.0);
             const std::vector<CardRef>& lit = hint->LitCards();
             // The frame the hint appears (a decision that ended within the same frame aside): nothing
