@@ -147,7 +147,14 @@ bool AutoplayDriver::HintTurn(bool passing) {
     Human* h = human.Get();
     HintControllerUI* lamp = hint.Get();
     if (lamp->LitCards().empty()) {
+        hintSeen_ = false;
         return !lamp->IsSearching() && TapButton(lamp->hintButton);
+    }
+    if (!hintSeen_) {
+        // The light has just come on (the search ends on its own thread, at any frame): a person sees
+        // it before tapping what it shows, so the first tap waits one interval, as after a tap.
+        hintSeen_ = true;
+        return true;
     }
     if (!passing && !h->selectedCards.empty()) {
         return h->playPoint && TapObject(h->playPoint->GetObject()); // the confirming tap

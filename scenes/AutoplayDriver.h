@@ -68,6 +68,7 @@ private:
     engine::Ref<engine::Button> shownButton_; // the panel button waiting for its tap, fully shown since
     double shownAt_ = 0;
     double nextDismiss_ = 0;
+    bool hintSeen_ = false; // the cards lit now have been seen: the next tap may play them
 };
 
 } // namespace hearts

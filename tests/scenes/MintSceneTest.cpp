@@ -397,15 +397,21 @@ TEST(MintSceneTest, HintLightsALegalCardOrThreeToPassOnBothLayouts) {
         ASSERT_NE(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/HintButton"), nullptr);
         int passHints = 0;
         int playHints = 0;
+        int playDecisions = 0;
+        bool wasChoosingPlay = false;
         std::size_t litBefore = 0;
         // The hint's search runs on a thread while frames go on: on a loaded machine a hand takes many
         // more frames, so the budget is generous (the loop ends as soon as both counts are reached).
         for (int frame = 0; frame < 60 * 60 * 50 && (passHints < 1 || playHints < 13); ++frame) {
             f.world.Frame(1.0 / 60.0);
             const std::vector<CardRef>& lit = hint->LitCards();
-            // The frame the hint appears (a decision that ended within the same frame aside): nothing
-            // is chosen for the player.
-            if (!lit.empty() && litBefore == 0 && (south->IsChoosingPass() || south->IsChoosingPlay())) {
+            playDecisions += south->IsChoosingPlay() && !wasChoosingPlay ? 1 : 0;
+            wasChoosingPlay = south->IsChoosingPlay();
+            // The frame the hint appears: the decision is still open (the light is seen before the
+            // lit card is tapped) and nothing is chosen for the player.
+            if (!lit.empty() && litBefore == 0) {
+                ASSERT_TRUE(south->IsChoosingPass() || south->IsChoosingPlay())
+                    << "the lit cards were played the frame they lit";
                 EXPECT_TRUE(south->selectedCards.empty());
                 for (const CardRef& c : lit) {
                     ASSERT_TRUE(c);
@@ -431,5 +437,6 @@ TEST(MintSceneTest, HintLightsALegalCardOrThreeToPassOnBothLayouts) {
         }
         EXPECT_GE(passHints, 1);
         EXPECT_GE(playHints, 13);
+        EXPECT_EQ(playHints, playDecisions) << "every card South played was lit first";
     }
 }
