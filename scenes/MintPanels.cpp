@@ -323,10 +323,17 @@ Object* BuildRulesPage(Builder& b, Object* window, SettingsPanelControllerUI* se
     return page;
 }
 
-Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerUI* settings) {
+Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerUI* settings,
+                            float windowHeight) {
     Object* page = SettingsPage(b, window, "StatisticsPage", "Statistics",
                                 [settings] { settings->ShowStatisticsPanel(false); });
     auto* stats = page->AddComponent<StatisticsPanel>();
+    // The rows scroll between the title and Back, with the rules page's marker while more lie below.
+    Object* viewport = b.Top("Viewport", page, 160, {900, windowHeight - 180 - 220});
+    b.Img(viewport, "", Color::Clear(), true); // takes the drags of the scroll view
+    Object* content = b.Node("Content", viewport);
+    content->GetTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetTransform().SetPivot({0.5f, 1});
     const std::array<std::pair<const char*, engine::Ref<engine::Text>*>, 11> rows{{
         {"Games played", &stats->gamesPlayed},
         {"Games won", &stats->gamesWon},
@@ -340,12 +347,14 @@ Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerU
         {"Queens of spades given", &stats->gaveUpQueenOfSpades},
         {"Hearts taken", &stats->heartsCollected},
     }};
-    float y = 170;
+    float y = 10;
+    bool shaded = false; // every other row, from the second
     for (const auto& [caption, label] : rows) {
-        Object* row = b.Top(caption, page, y, {900, 96});
-        if ((static_cast<int>(y) / 100) % 2 == 0) {
+        Object* row = b.Top(caption, content, y, {900, 96});
+        if (shaded) {
             b.RowShade(row);
         }
+        shaded = !shaded;
         Object* name = b.At("Caption", row, {0, 0.5f}, {24, 0}, {600, 96});
         name->GetTransform().SetPivot({0, 0.5f});
         b.Label(name, caption, kBodyFont, kInk, TextAnchor::MiddleLeft);
@@ -353,6 +362,8 @@ Object* BuildStatisticsPage(Builder& b, Object* window, SettingsPanelControllerU
         *label = b.Label(value, "0", kBodyFont, kInk, TextAnchor::MiddleRight, true);
         y += 104;
     }
+    content->GetTransform().SetSizeDelta({0, b.U(y)});
+    b.VerticalScroll(page, viewport, content);
     return page;
 }
 
@@ -445,7 +456,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     b.MakeButton(close, "Close", kPrimary)->onClick.Add([manager] { manager->HideSettingsPanel(); });
 
     panel->rulesPanel = BuildRulesPage(b, window, panel, kWindowHeight);
-    panel->statisticsPanel = BuildStatisticsPage(b, window, panel);
+    panel->statisticsPanel = BuildStatisticsPage(b, window, panel, kWindowHeight);
     Object* namesPage = nullptr;
     SettingsBuild result;
     result.names = BuildNamesPage(b, window, panel, namesPage);

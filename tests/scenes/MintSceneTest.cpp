@@ -383,6 +383,56 @@ TEST(MintSceneTest, TheRulesScrollToTheirLastLine) {
     }
 }
 
+// The rules and statistics pages, opened and scrolled with the mouse on phone and tablet: the marker
+// at the foot shows while more lies below and goes once the end is scrolled into view (and comes back
+// on the way up); a page whose rows all fit shows none.
+TEST(MintSceneTest, SettingsPagesMarkMoreBelowUntilTheirEnd) {
+    struct Case {
+        const char* button;
+        const char* page;
+        bool longerThanItsView;
+    };
+    const std::array<Case, 2> cases{
+        {{"RulesButton", "RulesPage", true}, {"StatisticsButton", "StatisticsPage", false}}};
+    for (const engine::Screen& s : {engine::Screen::phonePreset(), engine::Screen::tabletPreset()}) {
+        MintFixture f(s, false);
+        auto platform =
+            engine::SdlPlatform::Create({.offscreen = true}); // the fonts the text is measured with
+        ASSERT_TRUE(platform);
+        engine::EventSystem events(f.world);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                f.world.Frame(1.0 / 60.0);
+            }
+        };
+        frames(1);
+        ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/SettingsButton")));
+        frames(40);
+        const std::string window = "Canvas/Panels/SettingsPanel/Safe/Window/";
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.page) + " on " + std::to_string(s.width());
+            ASSERT_TRUE(events.Click(f.world.FindObject(window + c.button))) << where;
+            frames(2); // the marker is set once the page has been laid out
+            engine::Object* marker = f.world.FindObject(window + c.page + "/MoreBelow");
+            engine::Object* viewport = f.world.FindObject(window + c.page + "/Viewport");
+            ASSERT_TRUE(marker && viewport) << where;
+            EXPECT_EQ(marker->ActiveInHierarchy(), c.longerThanItsView) << where;
+            const engine::Rect view = ScreenRect(*viewport);
+            const engine::Vec2 middle{view.x + view.w / 2, view.y + view.h / 2};
+            for (int i = 0; i < 120; ++i) {
+                events.Scroll(middle, -3);
+                frames(1);
+            }
+            EXPECT_FALSE(marker->ActiveInHierarchy()) << where << ": scrolled to the end";
+            events.Scroll(middle, 3);
+            frames(2);
+            EXPECT_EQ(marker->ActiveInHierarchy(), c.longerThanItsView) << where << ": back up a little";
+            ASSERT_TRUE(events.Click(f.world.FindObject(window + c.page + "/BackButton"))) << where;
+            frames(2);
+        }
+    }
+}
+
 // South played by the Hint control on both layouts: the autoplay taps Hint through the event system
 // and then the cards it lights. Every light is what the player may do: three of South's cards while
 // passing, one legal card while playing, shown lit on the screen, and nothing selected for them.
