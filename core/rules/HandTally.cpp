@@ -21,7 +21,7 @@ HandTally::Seat HandTally::SeatOf(int seat) const {
     return {scores_[i], hearts_[i], marks_[i], queen_[i], jack_[i]};
 }
 
-HandTally::Outcome HandTally::AddTrick(int winner, CardSet cards) {
+HandTally::Outcome HandTally::AddScoringTrick(int winner, CardSet cards) {
     const std::size_t w = Index(winner);
     Outcome outcome;
     outcome.score = ScoreTrick(cards, options_.jackOfDiamonds);

@@ -38,7 +38,15 @@ public:
     HandTally(RuleOptions options, const std::array<Seat, kSeatCount>& seats, bool moonShot);
 
     // Scores the four cards of a trick taken by `winner`.
-    Outcome AddTrick(int winner, CardSet cards);
+    Outcome AddTrick(int winner, CardSet cards) {
+        // Most tricks carry nothing that scores: they only join the winner's pile (and cannot
+        // complete a moon, which needs a heart or the queen taken).
+        if (!cards.Intersects(pointCards_)) {
+            taken_[Index(winner)] |= cards;
+            return {};
+        }
+        return AddScoringTrick(winner, cards);
+    }
 
     const RuleOptions& Options() const { return options_; }
     int Score(int seat) const { return scores_[Index(seat)]; }
@@ -55,8 +63,19 @@ public:
 
 private:
     static std::size_t Index(int seat) { return static_cast<std::size_t>(seat); }
+    // The hearts, the queen of spades and, with its rule on, the jack of diamonds.
+    static constexpr CardSet PointCards(RuleOptions options) {
+        CardSet cards = CardSet::Suit(Suits::HEARTS);
+        cards.Add(kQueenOfSpades);
+        if (options.jackOfDiamonds) {
+            cards.Add(kJackOfDiamonds);
+        }
+        return cards;
+    }
+    Outcome AddScoringTrick(int winner, CardSet cards);
 
     RuleOptions options_;
+    CardSet pointCards_ = PointCards(options_);
     std::array<int, kSeatCount> scores_{};
     std::array<int, kSeatCount> hearts_{};
     std::array<int, kSeatCount> marks_{};
