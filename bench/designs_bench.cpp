@@ -2,6 +2,7 @@
 // the software renderer offscreen):
 // - BM_SwitchFrontsMidHand: a pick of another set of card fronts in the middle of a hand, and the
 //   frame that shows it (world update and drawing); every one of the 52 cards is re-faced within it.
+// - BM_FrameMidHand: a frame of the same hand without a pick, to compare with.
 // - BM_TryEveryDesign: every table skin, set of fronts and back picked in turn, each shown for two
 //   seconds; resident memory at the start and at its highest, in MB.
 #include "core/Card.h"
@@ -105,6 +106,15 @@ void BM_SwitchFrontsMidHand(benchmark::State& state) {
     state.counters["cards_refaced"] = refaced;
 }
 BENCHMARK(BM_SwitchFrontsMidHand)->Unit(benchmark::kMillisecond);
+
+// The same frame without a pick: what a frame mid-hand costs anyway.
+void BM_FrameMidHand(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.Frame();
+    }
+}
+BENCHMARK(BM_FrameMidHand)->Unit(benchmark::kMillisecond);
 
 void BM_TryEveryDesign(benchmark::State& state) {
     for (auto _ : state) {

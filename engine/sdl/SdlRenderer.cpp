@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::int64_t kPurgeEvery = 300; // frames
 constexpr std::int64_t kKeepUnused = 600; // frames
+// Picture files not drawn lately that stay loaded, at most: the current designs' pictures hidden for a
+// while (card faces between hands) stay; the designs a player tried and left go.
+constexpr std::size_t kUnusedFileBytes = 4u << 20;
 constexpr std::size_t kMaxDamageRects = 8;
 constexpr std::size_t kMaxScaled = 512;
 const int kHighlightKey = 0; // the key of the focus outline's items
@@ -320,6 +323,17 @@ void SdlRenderer::Draw(const DrawList& list, const SDL_Rect& target) {
         textures_.Purge(frame_ - kKeepUnused);
         texts_.Purge(frame_ - kKeepUnused);
         PurgeScaled(frame_ - kKeepUnused);
+    }
+    for (SDL_Texture* gone : textures_.TrimUnusedFiles(frame_, kUnusedFileBytes)) {
+        std::erase_if(scaled_, [gone](const auto& entry) {
+            if (entry.first.texture != gone) {
+                return false;
+            }
+            if (entry.second.texture) {
+                SDL_DestroyTexture(entry.second.texture);
+            }
+            return true;
+        });
     }
 }
 

@@ -5,10 +5,25 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <set>
 #include <string_view>
 
 namespace engine {
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+#if defined(__GLIBC__)
+    // A decoded picture takes megabytes. Each gets pages of its own, so a picture let go gives its
+    // memory back to the system at once (by default the allocator raises this limit after the first
+    // large block is freed and keeps later pictures in its heap for good).
+    static const bool ownPages = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    (void)ownPages;
+#endif
+}
 
 SdlTextureCache::~SdlTextureCache() {
     Clear();
@@ -41,6 +56,7 @@ SDL_Texture* SdlTextureCache::LoadFile(const std::string& path) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         ++loads_;
+        loadedSinceTrim_ = true;
     }
     files_.emplace(path, tex);
     return tex;
@@ -117,6 +133,53 @@ void SdlTextureCache::Purge(std::int64_t olderThan) {
             ++it;
         }
     }
+}
+
+std::vector<SDL_Texture*> SdlTextureCache::TrimUnusedFiles(std::int64_t frame, std::size_t budgetBytes) {
+    std::vector<SDL_Texture*> destroyed;
+    if (!loadedSinceTrim_) {
+        return destroyed;
+    }
+    loadedSinceTrim_ = false;
+    std::unordered_map<std::string_view, std::int64_t> lastDrawn;
+    for (const auto& [key, entry] : byTexture_) {
+        if (!entry.path.empty()) {
+            std::int64_t& last = lastDrawn[entry.path];
+            last = std::max(last, entry.lastUsed);
+        }
+    }
+    struct Unused {
+        std::int64_t lastDrawn;
+        std::size_t bytes;
+        std::string path;
+    };
+    std::vector<Unused> unused;
+    std::size_t total = 0;
+    for (const auto& [path, tex] : files_) {
+        const auto drawn = lastDrawn.find(path);
+        const std::int64_t last = drawn == lastDrawn.end() ? -1 : drawn->second;
+        int w = 0, h = 0;
+        if (!tex || last >= frame || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) {
+            continue;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        unused.push_back({last, bytes, path});
+        total += bytes;
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const Unused& a, const Unused& b) { return a.lastDrawn < b.lastDrawn; });
+    for (const Unused& u : unused) {
+        if (total <= budgetBytes) {
+            break;
+        }
+        total -= u.bytes;
+        auto file = files_.find(u.path);
+        destroyed.push_back(file->second);
+        SDL_DestroyTexture(file->second);
+        files_.erase(file);
+        std::erase_if(byTexture_, [&u](const auto& kv) { return kv.second.path == u.path; });
+    }
+    return destroyed;
 }
 
 } // namespace engine

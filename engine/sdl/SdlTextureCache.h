@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -15,7 +16,7 @@ struct Texture;
 
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -24,6 +25,10 @@ public:
     SDL_Texture* Get(const Texture& texture, std::int64_t frame);
     // Forgets in-memory pictures not drawn since `frame`.
     void Purge(std::int64_t olderThan);
+    // After a picture file was loaded: lets go of the files not drawn in `frame`, the longest unused
+    // first, until those left take at most `budgetBytes` (they are read again when next drawn), so
+    // trying picture after picture does not keep them all. Returns the textures it destroyed.
+    std::vector<SDL_Texture*> TrimUnusedFiles(std::int64_t frame, std::size_t budgetBytes);
     // Drops everything (the renderer lost its textures).
     void Clear();
     int Loads() const { return loads_; }
@@ -42,6 +47,7 @@ private:
     std::unordered_map<std::string, SDL_Texture*> files_; // null: could not be loaded
     std::unordered_map<const Texture*, Entry> byTexture_;
     int loads_ = 0;
+    bool loadedSinceTrim_ = false;
 };
 
 } // namespace engine

@@ -190,6 +190,59 @@ TEST_F(RenderFixture, SpritesComeFromTheirRegionAndNineSlicesKeepTheirBorders) {
     EXPECT_EQ(platform->Renderer().Textures().Loads(), 1); // one upload for both sprites
 }
 
+// Pictures a player tried and left (designs) are let go once another file is loaded, and come back
+// right when drawn again, also where a turned copy of them had been kept; what is on the screen stays.
+TEST_F(RenderFixture, PictureFilesLeftUnusedAreLetGoAndDrawnRightAgain) {
+    test_support::TempFolder folder;
+    // Three solid pictures, each larger than the unused pictures kept.
+    auto picture = [&](const char* name, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1200, 1000, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        const std::filesystem::path file = folder.path() / name;
+        EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<Texture>(Texture{file.string(), 1200, 1000, name, nullptr});
+        sprite->region = {0, 0, 1200, 1000};
+        return sprite;
+    };
+    const SpritePtr red = picture("red.png", 220, 0, 0), green = picture("green.png", 0, 220, 0),
+                    blue = picture("blue.png", 0, 0, 220);
+    Image* shown = Box("Shown", 100, 100, 200, 300)->AddComponent<Image>();
+    Image* turned = Box("Turned", 600, 600, 200, 300)->AddComponent<Image>();
+    turned->GetTransform().SetPivot({0.5f, 0.5f});
+    turned->GetTransform().SetAnchoredPosition({700, 700});
+    turned->GetTransform().SetLocalEulerAngles({0, 0, 90}); // drawn from a scaled copy of its own
+    const int before = platform->Renderer().Textures().Loads();
+    shown->sprite = red;
+    turned->sprite = red;
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    ExpectColour(700, 700, 220, 0, 0);
+    shown->sprite = green; // red is left: the green file is loaded, red goes
+    turned->sprite = blue;
+    Draw();
+    ExpectColour(200, 250, 0, 220, 0);
+    ExpectColour(700, 700, 0, 0, 220);
+    EXPECT_EQ(platform->Renderer().Textures().Loads() - before, 3);
+    shown->sprite = red; // back to red: read again, drawn red (not from the copy of another picture)
+    turned->sprite = red;
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    ExpectColour(200, 250, 220, 0, 0);
+    ExpectColour(700, 700, 220, 0, 0);
+    EXPECT_EQ(platform->Renderer().Textures().Loads() - before, 4);
+    // On the screen together: none of them goes when another is loaded.
+    turned->sprite = green;
+    Draw();
+    Draw();
+    ExpectColour(200, 250, 220, 0, 0);
+    ExpectColour(700, 700, 0, 220, 0);
+    EXPECT_EQ(platform->Renderer().Textures().Loads() - before, 5);
+}
+
 TEST_F(RenderFixture, OnlyWhatChangedIsDrawnAgainAndThePictureMatchesAWholeRedraw) {
     Solid("Felt", 0, 0, 1080, 1920, Color::Rgb(20, 90, 50));
     Image* a = Solid("A", 100, 100, 300, 300, Color::Rgb(200, 30, 30));
