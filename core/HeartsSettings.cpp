@@ -90,6 +90,14 @@ float HeartsSettings::AnimationQuickCoef() const {
     return RemoteCoef(kAnimationQuickCoefKey);
 }
 
+bool HeartsSettings::LongTrickPause() {
+    return engine::PreferenceStore::active().GetInt(kLongTrickPauseKey, 0) == 1;
+}
+
+void HeartsSettings::SetLongTrickPause(bool value) {
+    engine::PreferenceStore::active().SetInt(kLongTrickPauseKey, value ? 1 : 0);
+}
+
 bool HeartsSettings::IsFetchedRemoteSettings() {
     return engine::PreferenceStore::active().GetInt(kFetchedRemoteKey, 0) == 1;
 }

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view kSlowCardAnimationKey = "slow_card_animation";
     static constexpr std::string_view kAnimationSlowCoefKey = "animation_slow_coef";
     static constexpr std::string_view kAnimationQuickCoefKey = "animation_quick_coef";
+    // The player's switch for a longer look at each full trick, kept in the preference store (not in
+    // the save file); absent reads as off.
+    static constexpr std::string_view kLongTrickPauseKey = "long_trick_pause";
     // Coefficients from the remote settings are kept within this range.
     static constexpr float kMaxAnimationCoef = 10.0f;
     // The match scores a match can be played to: the settings control steps through 50, 100, 150.
@@ -65,6 +68,9 @@ public:
     void SetSlowCardAnimation(bool value) { slowCardAnimation = value; }
     float AnimationSlowCoef() const;
     float AnimationQuickCoef() const;
+
+    static bool LongTrickPause();
+    static void SetLongTrickPause(bool value);
 
     static bool IsFetchedRemoteSettings();
     static void SetIsFetchedRemoteSettings(bool value);

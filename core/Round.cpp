@@ -1,6 +1,7 @@
 #include "core/Round.h"
 
 #include "core/GameServices.h"
+#include "core/HeartsSettings.h"
 #include "core/SessionLogger.h"
 #include "core/rules/BotPolicy.h"
 #include "core/rules/CardSet.h"
@@ -35,6 +36,10 @@ std::vector<Player*> Round::LivePlayers() const {
         out.push_back(p.Get());
     }
     return out;
+}
+
+float Round::TrickOnTableTime() {
+    return HeartsSettings::LongTrickPause() ? kLongTrickOnTableTime : kTrickOnTableTime;
 }
 
 int Round::TwoOfClubsPosition() const {
@@ -160,6 +165,7 @@ engine::Task Round::PassCards(int currendRoundIndex) {
             }
         }
         receiver->UpdateHandCardsPositions();
+        cardsReceivedEvent.Invoke(r, received[static_cast<std::size_t>(r)]);
     }
     data->IsCardsPassed = true;
     UpdatePlayersCardsData();
@@ -179,6 +185,7 @@ engine::Task Round::PassCards(int currendRoundIndex) {
 engine::Task Round::PlayRound() {
     SessionLogger::Log("\n[ROUND-" + std::to_string(currentRoundIndex) + "]");
     co_await DealCards();
+    handDealtEvent.Invoke(currentRoundIndex, data->TricksLeft);
 
     UpdatePlayersCardsData();
     if (!data->IsCardsPassed) {
@@ -222,9 +229,13 @@ engine::Task Round::PlayRound() {
 
         std::vector<CardRef> cards(trick.GetPlayedCards().begin(), trick.GetPlayedCards().end());
         CardSet taken;
-        for (const CardRef& c : cards) {
-            if (c) {
+        TakenTrick record;
+        record.leader = trick.Leader();
+        record.winner = winnerSeat;
+        for (std::size_t seat = 0; seat < cards.size(); ++seat) {
+            if (const CardRef& c = cards[seat]) {
                 taken.Add(c->GetData());
+                record.cards[seat] = c->GetData();
             }
         }
         const HandTally::Outcome outcome = tally.AddTrick(winnerSeat, taken);
@@ -268,7 +279,7 @@ engine::Task Round::PlayRound() {
         // Kept at once: a crash or a power cut loses at most the trick being played.
         GameServices::Saves().SaveSoon();
 
-        co_await engine::WaitSeconds(kTrickOnTableTime);
+        co_await engine::WaitSeconds(TrickOnTableTime());
 
         winner->UpdateView();
         sound.Play("pass_cards");
@@ -278,6 +289,7 @@ engine::Task Round::PlayRound() {
                 deck->PushTo(*c);
             }
         }
+        trickTakenEvent.Invoke(record);
 
         if (outcome.moonShot) {
             sound.Play("shoot_the_moon");

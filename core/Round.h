@@ -12,6 +12,7 @@
 #include "core/Player.h"
 #include "core/RoundData.h"
 #include "core/RoundSettings.h"
+#include "core/TakenTrick.h"
 #include "core/Trick.h"
 #include "core/rules/HandTally.h"
 #include "engine/Event.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hearts {
 
@@ -30,8 +32,19 @@ public:
 
     // A moon shot was scored; the round goes on once the continuation has been called.
     static inline engine::Event<Continuation> shootTheMoonEvent;
+    // What the table shows around the play (nothing waits for these):
+    // the hand has its cards (its number, the tricks left to play: 13 for a hand from its start);
+    static inline engine::Event<int, int> handDealtEvent;
+    // a seat was given the three cards passed to it;
+    static inline engine::Event<int, const std::vector<CardRef>&> cardsReceivedEvent;
+    // a trick was taken and its cards have gone to the winner's pile.
+    static inline engine::Event<const TakenTrick&> trickTakenEvent;
 
+    // Seconds the four cards of a trick stay on the table before they go to the winner: the usual
+    // pause, or the longer one the player can switch on.
     static constexpr float kTrickOnTableTime = 0.75f;
+    static constexpr float kLongTrickOnTableTime = 2.0f;
+    static float TrickOnTableTime();
 
     Round(Players players, engine::Ref<Deck> deck, int currentRoundIndex, std::shared_ptr<Data> data,
           Settings settings);

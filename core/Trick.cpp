@@ -45,6 +45,7 @@ engine::Task Trick::PlayTrick() {
             co_return;
         }
         SessionLogger::Log("\nPLAYER:[" + std::string(hearts::ToString(player->Position())) + "]");
+        turnEvent.Invoke(seat, leader);
 
         player->UpdateLegalCards(trickCards, heartsBroken);
         co_await player->DisableNotLegalCards();
@@ -63,6 +64,7 @@ engine::Task Trick::PlayTrick() {
         CardRef card(chosen);
 
         player->RemoveCard(*chosen);
+        cardPlayedEvent.Invoke(seat);
         SessionLogger::Log("PLAY:[" + chosen->GetData().ToString() + "]");
         // Every seat sees the card played (the Hard player and the hint remember them).
         for (const engine::Ref<Player>& watcher : players) {

@@ -26,6 +26,10 @@ public:
     using Continuation = std::function<void()>;
     // The first heart of a hand was played; the trick goes on once the continuation has been called.
     static inline engine::Event<Continuation> heartsBrokenEvent;
+    // A seat is asked for its card (the seat, then the trick's leader); raised as each turn begins.
+    static inline engine::Event<int, int> turnEvent;
+    // The seat's card has left its hand for the table.
+    static inline engine::Event<int> cardPlayedEvent;
 
     Trick(Players players, int startPos, bool heartsBroken);
 

@@ -32,6 +32,7 @@
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
 #include "ui/HintControllerUI.h"
+#include "ui/NoPassingNoticeUI.h"
 #include "ui/PlayerNameChangeItemUI.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
 #include "ui/PlayerRoundStatsControllerUI.h"
@@ -45,6 +46,7 @@
 #include "ui/ShootTheMoonPanelControllerUI.h"
 #include "ui/StatisticsPanel.h"
 #include "ui/TextHeightFitter.h"
+#include "ui/TrickPauseToggleUI.h"
 #include "ui/UIManager.h"
 #include "ui/WinLosePanelControllerUI.h"
 
@@ -192,10 +194,10 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
         label->GetTransform().SetPivot({0, 0.5f});
         b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
     } else {
-        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 548}, {340, 260});
+        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 528}, {340, 236});
         b.Img(card, "panel", kWhite);
-        b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -18}, {90, 90}), icon, iconTint);
-        b.Label(b.At("Text", card, {0.5f, 0}, {0, 12}, {310, 126}), text, kBodyFont, kInk,
+        b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -16}, {86, 86}), icon, iconTint);
+        b.Label(b.At("Text", card, {0.5f, 0}, {0, 10}, {310, 118}), text, kBodyFont, kInk,
                 TextAnchor::MiddleCenter, true);
     }
     o->SetActive(false);
@@ -211,6 +213,7 @@ EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
     Object* table = b.Top("Table", window, 180, {columns.width, 560});
     ScoreHeader(b, table, 0, columns);
     panel->statsDictionary = ScoreRows(b, table, 80, columns);
+    panel->nextPassText = b.Label(b.Top("NextPass", window, 745, {900, 64}), "", kBodyFont - 4, kMuted);
     Object* button = b.Top("ContinueButton", window, 820, {480, kButtonHeight});
     panel->continueButton = b.MakeButton(button, "Continue", kPrimary);
     o->SetActive(false);
@@ -406,7 +409,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
             true);
 
-    constexpr float kRowHeight = 108;
+    constexpr float kRowHeight = 96;
     float y = 170;
     auto row = [&](const char* name, const char* caption) {
         Object* r = b.Top(name, window, y, {900, kRowHeight - 10});
@@ -424,7 +427,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
 
     auto toggleRow = [&](const char* name, const char* caption) {
         Object* r = row(name, caption);
-        return b.MakeToggle(b.At("Toggle", r, {1, 0.5f}, {-10, 0}, {170, 96}));
+        return b.MakeToggle(b.At("Toggle", r, {1, 0.5f}, {-10, 0}, {150, 84}));
     };
     panel->jackOfDiamondsToggle = toggleRow("JackOfDiamonds", "Jack of Diamonds (\xE2\x88\x92"
                                                               "10)");
@@ -432,6 +435,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     panel->soundsToggle = toggleRow("Sounds", "Sound effects");
     panel->confirmCardSelectionToggle = toggleRow("ConfirmCard", "Confirm card selection");
     panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
+    o->AddComponent<TrickPauseToggleUI>()->toggle = toggleRow("LongTrickPause", "Longer look at each trick");
     panel->designSelector = BuildDesignSelectorRow(b, window, y, kRowHeight - 10);
     y += kRowHeight;
 
@@ -581,6 +585,9 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     // Short enough for the phone's narrow card; the close glyph is white art, drawn red on the white card.
     manager->saveFailedNotice =
         BuildNotice<SaveFailedNoticeUI>(b, safe, "SaveFailedNotice", "icon_close", "Saving failed", kDanger);
+    // Told for a moment while the first trick starts; nothing waits for it.
+    safe->AddComponent<NoPassingNoticeUI>()->notice =
+        BuildNotice<FadeInOutPanel>(b, safe, "NoPassingNotice", "arrow_down", "No passing this hand");
     manager->endHandPanelControll = BuildEndHandPanel(b, root);
     manager->scoresPanelController = BuildScoresPanel(b, root, manager);
     manager->winLosePanelControll = BuildWinLosePanel(b, root);

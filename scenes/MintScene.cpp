@@ -52,8 +52,11 @@ TableLayout PhoneTable() {
     TableLayout t{{1080, 1920}, 0, {170, 238}, 40, 40, 52, {}, {170, 238}, {200, 280}};
     t.seats[0] = {{0.5f, 0}, {0, 205}, 1040, 0, {0.5f, 0}, {0, 452}, false, {0, -290}, {0.5f, 0}, {0, -330}};
     t.seats[1] = {{0, 0.5f}, {28, 40}, 760, -90, {0, 0.5f}, {16, 560}, true, {-255, 0}, {0, 0.5f}, {-330, 0}};
-    t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -238}, false, {0, 290}, {0.5f, 1}, {0, 330}};
+    t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -240}, false, {0, 290}, {0.5f, 1}, {0, 330}};
     t.seats[3] = {{1, 0.5f}, {-28, 40}, 760, 90, {1, 0.5f}, {-16, 560}, true, {255, 0}, {1, 0.5f}, {330, 0}};
+    // Narrow: the totals take a row of their own; the target sits under the right-hand buttons.
+    t.totalOwnRow = true;
+    t.targetPos = {-85, -350};
     return t;
 }
 
@@ -64,6 +67,9 @@ TableLayout TabletTable() {
                   {210, 520}, true,     {-340, 0}, {0, 0.5f}, {-380, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -70}, 940, 0, {0.5f, 1}, {0, -278}, false, {0, 215}, {0.5f, 1}, {0, 380}};
     t.seats[3] = {{1, 0.5f}, {-40, 20}, 940, 90, {1, 0.5f}, {-210, 520}, true, {340, 0}, {1, 0.5f}, {380, 0}};
+    // Wide: "Your turn" beside South's label; the target under the scores button.
+    t.yourTurnBeside = true;
+    t.targetPos = {-85, -200};
     return t;
 }
 

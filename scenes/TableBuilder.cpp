@@ -1,5 +1,7 @@
 #include "scenes/TableBuilder.h"
 
+#include "scenes/TableParts.h"
+
 #include "core/Bot.h"
 #include "core/Card.h"
 #include "core/Hand.h"
@@ -9,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "ui/MatchTotalsUI.h"
 #include "ui/SafeAreaPanel.h"
 
 #include <algorithm>
@@ -23,35 +26,9 @@ using engine::Object;
 using engine::Vec2;
 using engine::World;
 
-Object* UiObject(World& world, const std::string& name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    Object* o = world.CreateUIObject(name, parent);
-    engine::Transform& t = o->GetTransform();
-    t.SetAnchors(anchor, anchor);
-    t.SetPivot({0.5f, 0.5f});
-    t.SetSizeDelta(size);
-    t.SetAnchoredPosition(pos);
-    return o;
-}
-
-engine::Image* AddImage(Object* o, engine::SpritePtr sprite, Color color = Color::White()) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    if (image->sprite && image->sprite->HasBorder()) {
-        image->type = engine::Image::Type::Sliced;
-    }
-    return image;
-}
-
-engine::Text* AddText(Object* o, const std::string& text, float size, Color color, bool bold) {
-    auto* label = o->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->bold = bold;
-    label->wrap = false;
-    return label;
-}
+using table::AddImage;
+using table::AddText;
+using table::UiObject;
 
 // The name, score and mark badges of one seat, on a soft dark plate.
 struct SeatLabel {
@@ -60,6 +37,9 @@ struct SeatLabel {
     Object* heartsContainer = nullptr;
     engine::Button* nameButton = nullptr;
     MarksPanelUIController* marks = nullptr;
+    Object* plate = nullptr;
+    Object* glow = nullptr;
+    engine::Text* total = nullptr;
 };
 
 SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, const SeatPlace& place, int seat,
@@ -68,9 +48,17 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     const float nameWidth = t.nameFont * 6.2f;
     const float scoreWidth = t.scoreFont * 2.6f + t.badge;
     const float marksWidth = t.badge * 3 + 8;
-    const Vec2 size = place.labelColumn
-                          ? Vec2{std::max(nameWidth, scoreWidth + marksWidth) + 24, row * 2 + 16}
-                          : Vec2{nameWidth + scoreWidth + marksWidth + 52, row + 16};
+    // The match total: on a row of its own under the others, or at the end of a one-row label.
+    const bool totalRow = place.labelColumn || t.totalOwnRow;
+    const float totalWidth = t.scoreFont * 4.2f;
+    // The total's row is a low one: the labels stay clear of the hands and the notices.
+    const float totalRowHeight = row * 0.6f;
+    const float mainRows = place.labelColumn ? 2.0f : 1.0f;
+    const float height = row * mainRows + (totalRow ? totalRowHeight : 0.0f);
+    const Vec2 size =
+        place.labelColumn
+            ? Vec2{std::max(nameWidth, scoreWidth + marksWidth) + 24, height + 16}
+            : Vec2{nameWidth + scoreWidth + marksWidth + (totalRow ? 0 : totalWidth + 8) + 52, height + 16};
     // A label on a side edge keeps its x as the margin from that edge, whatever its width.
     Vec2 pos = place.labelPos;
     if (place.labelAnchor.x == 0) {
@@ -78,18 +66,26 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     } else if (place.labelAnchor.x == 1) {
         pos.x = place.labelPos.x - size.x / 2;
     }
+    // The glow of the seat to play sits behind the plate, its halo just outside the plate's edge.
+    SeatLabel label;
+    label.glow = UiObject(world, "TurnGlow", parent, place.labelAnchor, pos, {size.x + 48, size.y + 48});
+    AddImage(label.glow, look.Sprite("glow"), Color::Rgb(255, 204, 64))->raycastTarget = false;
+    label.glow->SetActive(false);
     Object* plate = UiObject(world, "Label", parent, place.labelAnchor, pos, size);
     AddImage(plate, look.Sprite("panel"), look.paint.plate)->raycastTarget = false;
+    label.plate = plate;
 
-    SeatLabel label;
-    Vec2 namePos = place.labelColumn ? Vec2{0, row * 0.5f} : Vec2{-size.x / 2 + 24 + nameWidth / 2, 0};
+    // Rows from the top: the name (and on a one-row label the score), the score, the total.
+    const float top = height / 2;
+    auto rowY = [&](int index) { return top - row * (static_cast<float>(index) + 0.5f); };
+    Vec2 namePos = place.labelColumn ? Vec2{0, rowY(0)} : Vec2{-size.x / 2 + 24 + nameWidth / 2, rowY(0)};
     Object* nameObject = UiObject(world, "Name", plate, {0.5f, 0.5f}, namePos, {nameWidth, row});
     label.name = AddText(nameObject, look.defaultNames[static_cast<std::size_t>(seat)].c_str(), t.nameFont,
                          look.paint.name, true);
     label.name->raycastTarget = true; // tapping the name asks for a rename
     label.nameButton = nameObject->AddComponent<engine::Button>();
 
-    float scoreY = place.labelColumn ? -row * 0.5f : 0;
+    float scoreY = place.labelColumn ? rowY(1) : rowY(0);
     float scoreX = place.labelColumn ? -(scoreWidth + marksWidth) / 2 + scoreWidth / 2
                                      : namePos.x + nameWidth / 2 + 8 + scoreWidth / 2;
     Object* scoreGroup = UiObject(world, "Score", plate, {0.5f, 0.5f}, {scoreX, scoreY}, {scoreWidth, row});
@@ -115,6 +111,15 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
         label.marks->marksDictionary[m] = badge;
         ++i;
     }
+
+    const Vec2 totalPos = totalRow ? Vec2{0, top - row * mainRows - totalRowHeight / 2}
+                                   : Vec2{size.x / 2 - 24 - totalWidth / 2, rowY(0)};
+    Object* totalObject = UiObject(world, "Total", plate, {0.5f, 0.5f}, totalPos,
+                                   {totalWidth, totalRow ? totalRowHeight : row});
+    Color totalColor = look.paint.name;
+    totalColor.a *= 0.82f; // a step behind the name and the hand's points
+    label.total = AddText(totalObject, "Total 0", t.scoreFont * 0.72f, totalColor, true);
+    label.total->shrinkToFit = true;
     return label;
 }
 
@@ -160,12 +165,18 @@ Table BuildTable(World& world, const TableLayout& layout, const TableLook& look,
         Object* back = world.CreateUIObject("Back", card);
         back->GetTransform().Stretch();
         back->AddComponent<engine::RawImage>();
+        // The mark of a card passed to the player, just outside the card's edge.
+        Object* received = world.CreateUIObject("Received", card);
+        received->GetTransform().Stretch(-4, -4, -4, -4);
+        AddImage(received, look.Sprite("outline"), Color::Rgb(255, 190, 40))->raycastTarget = false;
+        received->SetActive(false);
         card->AddComponent<Card>();
         card->SetActive(false);
     }
 
     Object* pilesRoot = world.CreateUIObject("Piles", canvasObject);
     pilesRoot->GetTransform().Stretch();
+    TableMarksInput marks;
 
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const SeatPlace& place = layout.seats[static_cast<std::size_t>(seat)];
@@ -214,12 +225,23 @@ Table BuildTable(World& world, const TableLayout& layout, const TableLook& look,
         player->defaultName = look.defaultNames[static_cast<std::size_t>(seat)];
         player->cardsOpen = seat == 0;
         table.players[static_cast<std::size_t>(seat)] = player;
+        const auto i = static_cast<std::size_t>(seat);
+        marks.players[i] = player;
+        marks.playPoints[i] = area;
+        marks.labels[i] = label.plate;
+        marks.glows[i] = label.glow;
+        marks.totals[i] = label.total;
     }
 
     table.canvasObject = canvasObject;
     table.canvas = canvas;
     table.seatsRoot = seatsRoot;
     table.deck = deck;
+    marks.canvas = canvasObject;
+    marks.seatsRoot = seatsRoot;
+    marks.pointsRoot = pointsRoot;
+    marks.deck = deck;
+    table.marks = BuildTableMarks(world, layout, look, marks);
     return table;
 }
 
@@ -229,6 +251,9 @@ Hearts* AddMatchController(World& world, Table& table) {
     table.hearts->deck = table.deck;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         table.hearts->players[static_cast<std::size_t>(seat)] = table.players[static_cast<std::size_t>(seat)];
+    }
+    if (table.marks.totals) {
+        table.marks.totals->match = table.hearts;
     }
     return table.hearts;
 }

@@ -7,7 +7,9 @@
 //
 // Call it inside a scene build (every component is awoken after all fields are set). The objects are
 // named as a scene path reads them: Canvas/Seats/<Seat>/{Hand,Label/{Name,Score,Marks}},
-// Canvas/PlayPoints/<Seat>Point, Canvas/Piles/<Seat>Pile, Canvas/Deck/Card<i>, Canvas/Hearts.
+// Canvas/PlayPoints/<Seat>Point, Canvas/Piles/<Seat>Pile, Canvas/Deck/Card<i>, Canvas/Hearts, and the marks
+// of the play: Canvas/Seats/<Seat>/TurnGlow, Canvas/Seats/YourTurn, Canvas/Seats/Target,
+// Canvas/PlayPoints/TrickArea, Canvas/PlayPoints/<Seat>Lead, Canvas/LastTrick.
 
 #include "core/Deck.h"
 #include "core/Hearts.h"
@@ -18,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Texture.h"
+#include "scenes/TableMarks.h"
 
 #include <array>
 #include <functional>
@@ -56,6 +59,13 @@ struct TableLayout {
     // The deck's card sizes for portrait and landscape screens.
     engine::Vec2 portraitCards;
     engine::Vec2 landscapeCards;
+    // The table's own marks: the match total on a row of its own in one-row labels too (narrow
+    // screens); "Your turn" beside South's label instead of above it (wide screens); the match's
+    // target ("to 100") measured from an anchor of the safe area.
+    bool totalOwnRow = false;
+    bool yourTurnBeside = false;
+    engine::Vec2 targetAnchor{1, 1};
+    engine::Vec2 targetPos{-85, -190};
 };
 
 // The colours of the table's own parts, as a design paints them.
@@ -88,6 +98,8 @@ struct Table {
     std::array<Player*, kSeatCount> players{}; // South, West, North, East
     Human* human = nullptr;
     Hearts* hearts = nullptr; // set by AddMatchController
+    // The marks of the play (who is to play, who led, the totals, the last trick; TableMarks.h).
+    TableMarks marks;
 };
 
 // Builds the canvas, the felt, the deck and the seats (South a computer player too when asked).

@@ -1,10 +1,16 @@
 #include "ui/EndHandPanelControllerUI.h"
 
+#include "core/rules/Passing.h"
+
 namespace hearts {
 
 void EndHandPanelControllerUI::SetPlayersInfo(const std::shared_ptr<HeartsData>& data) {
     if (!data) {
         return;
+    }
+    if (engine::Text* next = nextPassText.Get()) {
+        // The record has moved on to the next hand already.
+        next->text = NextPassText(data->CurrendRoundIndex);
     }
     for (const auto& [position, rowRef] : statsDictionary.rows) {
         PlayerRoundStatsControllerUI* row = rowRef.Get();
@@ -21,6 +27,11 @@ void EndHandPanelControllerUI::SetPlayersInfo(const std::shared_ptr<HeartsData>&
             row->ClearAll();
         }
     }
+}
+
+std::string EndHandPanelControllerUI::NextPassText(int nextHandNumber) {
+    const std::optional<PassingCardsDirection> direction = PassDirectionOfHand(nextHandNumber);
+    return direction ? "Next hand: pass " + std::string(ToString(*direction)) : "Next hand: no passing";
 }
 
 void EndHandPanelControllerUI::SubscribeOnContinueButton(std::function<void()> callback) {

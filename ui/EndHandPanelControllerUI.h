@@ -3,11 +3,13 @@
 #include "core/HeartsData.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "ui/FadeInOutPanel.h"
 #include "ui/PlayerRoundStatsControllerUI.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace hearts {
 
@@ -18,8 +20,9 @@ public:
     // Scene-set.
     PlayerRoundStatsDictionaryUI statsDictionary;
     engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Text> nextPassText; // which way the next hand passes (optional)
 
-    // Fills every row from the last hand of its seat's history.
+    // Fills every row from the last hand of its seat's history, and names the next hand's passing.
     void SetPlayersInfo(const std::shared_ptr<HeartsData>& data);
 
     // Each press of the continue button invokes `callback`.
@@ -28,6 +31,9 @@ public:
 
     void Show() override { FadeInOutPanel::Show(); }
     void Hide() override { FadeInOutPanel::Hide(); }
+
+    // "Next hand: pass Left", "... pass Right", "... pass Across" or "Next hand: no passing".
+    static std::string NextPassText(int nextHandNumber);
 
 private:
     engine::ListenerGroup continueListeners_{this};

@@ -112,7 +112,7 @@ TEST(GeneratedAssets, UiAtlasHoldsEverySpriteTheScreensUse) {
           "icon_scores",   "icon_restart",   "icon_close",     "icon_share",  "icon_back",     "icon_check",
           "icon_sound_on", "icon_sound_off", "arrow_left",     "arrow_right", "arrow_up",      "arrow_down",
           "panel",         "button",         "button_pressed", "toggle_on",   "toggle_off",    "radio_on",
-          "radio_off",     "input_field"}) {
+          "radio_off",     "input_field",    "glow",           "outline"}) {
         EXPECT_TRUE(sprites.contains(name)) << name;
     }
     ExpectRectsInside(sprites, sheet);

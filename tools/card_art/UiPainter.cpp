@@ -300,6 +300,18 @@ void UiPainter::AddAll(art::AtlasBuilder& atlas) {
             atlas.Add(on ? "radio_on" : "radio_off", std::move(c));
         }
     }
+    { // Glow: a soft halo around a rounded plate, clear inside (tinted where it is used).
+        Canvas c(128, 128);
+        const Mask plate = Box(24, 24, 80, 80, 20);
+        c.Fill(plate.Blurred(10).Union(Box(20, 20, 88, 88, 24)).Subtract(plate), kWhite);
+        atlas.Add("glow", std::move(c), Slice(48, 48, 48, 48));
+    }
+    { // Outline: a crisp rounded ring the shape of a card's edge, clear inside.
+        Canvas c(64, 64);
+        const Mask outer = Box(1, 1, 62, 62, 12);
+        c.Fill(outer.Subtract(Box(7, 7, 50, 50, 7)), kWhite);
+        atlas.Add("outline", std::move(c), Slice(20, 20, 20, 20));
+    }
     { // Text field: white with a grey border and a faint inner shadow along the top.
         Canvas c(96, 64);
         const Mask body = Box(2, 2, 92, 60, 14);
