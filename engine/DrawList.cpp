@@ -196,6 +196,9 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
     if (alpha <= 0) {
         return; // nothing under a fully transparent group is drawn or takes clicks
     }
+    if (!walk.options->drawItems && !raycasts) {
+        return; // a hit test, and nothing here takes clicks
+    }
 
     const PixelMap map{toCanvas, walk.canvasRect, walk.scale};
     const Rect rect = t.GetRect();
@@ -237,7 +240,9 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         if (!g) {
             continue;
         }
-        if (auto* img = ComponentCast<Image>(g)) {
+        if (!walk.options->drawItems) {
+            // a hit test: only the raycast target below
+        } else if (auto* img = ComponentCast<Image>(g)) {
             const Sprite* sp = img->sprite.get();
             const Texture* tex = sp ? sp->texture.get() : nullptr;
             if (!sp || !tex) {

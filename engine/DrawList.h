@@ -65,6 +65,8 @@ class DrawList {
 public:
     struct Options {
         bool raycastTargets = false;
+        // Off: only the raycast targets, clips and canvases are listed (a hit test draws nothing).
+        bool drawItems = true;
         // Outlined (keyboard focus) after the rest of its canvas.
         const Object* highlight = nullptr;
         Color highlightColor = Color::Rgb(255, 214, 64);

@@ -65,6 +65,7 @@ Event<>& EventSystem::OnBackKey() {
 EventSystem::Hit EventSystem::RaycastHit(Vec2 pixel) {
     DrawList::Options options;
     options.raycastTargets = true;
+    options.drawItems = false;
     list_.Build(world_, options);
     const auto& targets = list_.RaycastTargets();
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
@@ -99,10 +100,16 @@ PointerEvent EventSystem::MakeEvent(Vec2 pixel, int canvas, int button) const {
 }
 
 void EventSystem::PointerDown(Vec2 pixel, int button) {
+    PressAt(pixel, button, nullptr);
+}
+
+bool EventSystem::PressAt(Vec2 pixel, int button, const Object* target) {
     if (down_) {
         PointerUp(lastPixel_, downButton_);
     }
     Hit hit = RaycastHit(pixel);
+    // Before any handler runs: a press handler may change or destroy what was hit.
+    const bool reached = target && hit.object && IsAtOrUnder(hit.object, target);
     down_ = true;
     downButton_ = button;
     downCanvas_ = hit.canvas;
@@ -121,6 +128,7 @@ void EventSystem::PointerDown(Vec2 pixel, int button) {
     if (Component* c = FindHandler<IPointerDownHandler>(hit.object)) {
         dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(MakeEvent(pixel, hit.canvas, button));
     }
+    return reached;
 }
 
 void EventSystem::PointerMove(Vec2 pixel) {
@@ -206,9 +214,10 @@ bool EventSystem::Click(const Object& target) {
     if (!target.ActiveInHierarchy() || !DrawList::PixelCorners(target, corners)) {
         return false;
     }
-    Ref<Object> hit(Raycast(Centre(corners)));
-    const bool reached = hit && IsAtOrUnder(hit.Get(), &target);
-    ClickAtPixel(Centre(corners));
+    // The press hit-tests the centre once; whether it reached the target is told from that.
+    const Vec2 at = Centre(corners);
+    const bool reached = PressAt(at, 0, &target);
+    PointerUp(at);
     return reached;
 }
 

@@ -96,6 +96,8 @@ private:
         int canvas = -1;
     };
     Hit RaycastHit(Vec2 pixel);
+    // PointerDown; true when the press landed on `target` or on something under it in the tree.
+    bool PressAt(Vec2 pixel, int button, const Object* target);
     PointerEvent MakeEvent(Vec2 pixel, int canvas, int button) const;
     void MoveFocus(Key key, bool shift);
     void CollectFocusable();

@@ -148,9 +148,9 @@ void TaskScheduler::Tick() {
     ++iterating_;
     const std::size_t count = chains_.size();
     for (std::size_t i = 0; i < count && i < chains_.size(); ++i) {
-        std::shared_ptr<TaskChain> c = chains_[i];
-        if (!c->stopped && !c->done && Ready(*c)) {
-            Resume(c);
+        const TaskChain& c = *chains_[i];
+        if (!c.stopped && !c.done && Ready(c)) {
+            Resume(std::shared_ptr<TaskChain>(chains_[i])); // a copy: resuming may grow the list
         }
     }
     --iterating_;
@@ -162,9 +162,9 @@ void TaskScheduler::TickEndOfFrame() {
     ++iterating_;
     const std::size_t count = chains_.size();
     for (std::size_t i = 0; i < count && i < chains_.size(); ++i) {
-        std::shared_ptr<TaskChain> c = chains_[i];
-        if (!c->stopped && !c->done && c->wait == WaitKind::EndOfFrame && clock_.FrameCount() >= c->frame) {
-            Resume(c);
+        const TaskChain& c = *chains_[i];
+        if (!c.stopped && !c.done && c.wait == WaitKind::EndOfFrame && clock_.FrameCount() >= c.frame) {
+            Resume(std::shared_ptr<TaskChain>(chains_[i]));
         }
     }
     inEndOfFrame_ = false;
