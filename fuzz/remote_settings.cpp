@@ -6,6 +6,7 @@
 #include "core/FileRemoteSettings.h"
 #include "core/HeartsSettings.h"
 #include "persistence/GlobalSettingsManager.h"
+#include "startup/GameManager.h"
 #include "startup/RemoteConfigOtherGamesLoader.h"
 #include "startup/TargerDataConversion.h"
 
@@ -23,6 +24,7 @@ void ParseEveryWay(const std::string& text) {
         std::abort(); // a coefficient the animations cannot use
     }
     (void)GlobalSettingsManager::GetDesignBySceneName(text);
+    (void)GameManager::ColorStyleFromText(text);
     try {
         (void)TargerDataConversion::Parse(text);
     } catch (const std::invalid_argument&) {

@@ -40,14 +40,15 @@ void GameManager::Start() {
     }
 }
 
+int GameManager::ColorStyleFromText(std::string_view text) {
+    int style = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), style);
+    return ec == std::errc() && end == text.data() + text.size() ? style : 0;
+}
+
 void GameManager::ApplyColorStyle() {
     try {
-        const std::string text = FirebaseInitializer::GetRemoteConfigValue("color_style", "0");
-        int style = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), style);
-        if (ec != std::errc() || end != text.data() + text.size()) {
-            style = 0;
-        }
+        const int style = ColorStyleFromText(FirebaseInitializer::GetRemoteConfigValue("color_style", "0"));
         if (ModificationsManager* designs = ModificationsManager::Existing()) {
             designs->CardBackCollection().SetCurrent(style);
         }

@@ -14,6 +14,7 @@
 #include "persistence/Singleton.h"
 
 #include <functional>
+#include <string_view>
 
 namespace hearts {
 
@@ -32,6 +33,9 @@ public:
     void QuitGame();
 
     bool IsFirstLoad() const { return isFirstLoad; }
+
+    // The card-back style number of the remote "color_style" text: a decimal integer, 0 for anything else.
+    static int ColorStyleFromText(std::string_view text);
 
 protected:
     void Start() override;
