@@ -15,6 +15,10 @@ TableLayout PhoneTable() {
     t.seats[1] = {{0, 0.5f}, {28, 70}, 720, -90, {0, 1}, {24, -420}, true, {-250, 40}, {0, 0.5f}, {-330, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -238}, false, {0, 330}, {0.5f, 1}, {0, 330}};
     t.seats[3] = {{1, 0.5f}, {-28, 70}, 720, 90, {1, 1}, {-24, -420}, true, {250, 40}, {1, 0.5f}, {330, 0}};
+    // Narrow: the totals take a row of their own; the target sits level with South's label.
+    t.totalOwnRow = true;
+    t.targetAnchor = {1, 0};
+    t.targetPos = {-110, 360};
     return t;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/LastTrickControllerUI.h"
 #include "ui/ReceivedCardsMarkUI.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -365,6 +367,49 @@ TEST_P(TableMarksTest, AHandWithoutPassingSaysSoForAMoment) {
     EXPECT_GE(handNumber(), 5);
     EXPECT_GT(shown, 0.5);
     EXPECT_LT(shown, 3.0);
+}
+
+// Pictures of the marks for a look by eye: written only when HEARTS_SCREENSHOT_DIR names a folder.
+TEST_P(TableMarksTest, Pictures) {
+    const char* dir = std::getenv("HEARTS_SCREENSHOT_DIR");
+    if (!dir || !*dir) {
+        GTEST_SKIP() << "HEARTS_SCREENSHOT_DIR is not set";
+    }
+    TableScene t(Screen());
+    engine::SdlPlatformOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    auto platform = engine::SdlPlatform::Create(options);
+    ASSERT_TRUE(platform);
+    const std::string prefix = std::string(dir) + "/" + (GetParam() ? "tablet_" : "phone_");
+    auto picture = [&](const char* name) {
+        platform->Render(t.world);
+        EXPECT_TRUE(platform->SaveScreenshot(prefix + name + ".png"));
+    };
+    ReceivedCardsMarkUI* received = t.world.FindObjectOfType<ReceivedCardsMarkUI>();
+    ASSERT_TRUE(t.PlayUntil([&] { return !received->MarkedCards().empty(); }));
+    t.Frames(90);
+    picture("received");
+    TurnIndicatorUI* turn = t.world.FindObjectOfType<TurnIndicatorUI>();
+    LastTrickControllerUI* last = t.world.FindObjectOfType<LastTrickControllerUI>();
+    ASSERT_TRUE(t.PlayUntil([&] { return last->LastTrick().has_value() && t.South()->IsChoosingPlay(); }));
+    t.Frames(10);
+    picture("your_turn");
+    ASSERT_TRUE(t.PlayUntil([&] { return turn->Turn() > 0; }));
+    picture("bot_turn");
+    ASSERT_TRUE(t.PlayUntil([&] { return t.South()->IsChoosingPlay(); }));
+    ASSERT_TRUE(t.Tap("Canvas/PlayPoints/TrickArea"));
+    t.Frames(5);
+    picture("last_trick");
+    ASSERT_TRUE(t.Tap("Canvas/LastTrick"));
+    ASSERT_TRUE(t.PlayUntil([&] { return t.Shown("Canvas/Panels/EndHandPanel"); }));
+    t.Frames(40);
+    picture("hand_end");
+    ASSERT_TRUE(t.Tap("Canvas/Panels/EndHandPanel/Safe/Window/ContinueButton"));
+    t.Frames(40);
+    ASSERT_TRUE(t.Tap("Canvas/Panels/SafeArea/TableButtons/SettingsButton"));
+    t.Frames(5);
+    picture("settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TableMarksTest, ::testing::Bool(), LayoutName);
