@@ -43,6 +43,8 @@ for preset in phone tablet; do
   done
 done
 echo "window, phone, default drawing, waiting for South for 20 s: share of one core used"
+# A second launch: on the first the start panel holds the game clock, and --seconds would never end.
+$hearts --headless --frames 1 --data-dir "$data/idle" >/dev/null
 /usr/bin/time -f "  %e s wall, %U s user, %S s system -> %P of one core" \
   $hearts --phone --seconds 20 --data-dir "$data/idle" >/dev/null
 grep -h "drawing:" "$data"/*/debug.log | sed 's/^[^]]*] /  /' | sort | uniq -c
