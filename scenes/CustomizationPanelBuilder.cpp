@@ -63,6 +63,7 @@ struct ItemButtonTemplate {
     engine::World* world = nullptr;
     float scale = 1;
     engine::SpritePtr tile, badge, check;
+    Color mark; // the current item's badge
 
     ModificationItemUI* operator()(Object* parent, const std::string& name) const {
         auto image = [](Object* o, engine::SpritePtr sprite, Color color) {
@@ -84,17 +85,17 @@ struct ItemButtonTemplate {
         image(tileObject, tile, kTile);
         Object* preview = world->CreateUIObject("Preview", tileObject);
         preview->GetTransform().Stretch(14 * k, 14 * k, 14 * k, 14 * k);
-        item->previewImage = image(preview, nullptr, kWhite);
+        item->previewImage = image(preview, nullptr, Color::White());
         Object* mark = world->CreateUIObject("Check", o);
         engine::Transform& t = mark->GetTransform();
         t.SetAnchors({1, 1}, {1, 1});
         t.SetPivot({1, 1});
         t.SetSizeDelta({76 * k, 76 * k});
         t.SetAnchoredPosition({-2 * k, -2 * k});
-        image(mark, badge, kPrimary);
+        image(mark, badge, this->mark);
         Object* icon = world->CreateUIObject("Icon", mark);
         icon->GetTransform().Stretch(14 * k, 14 * k, 14 * k, 14 * k);
-        image(icon, check, kWhite)->preserveAspect = true;
+        image(icon, check, Color::White())->preserveAspect = true;
         item->activeIndicator = mark;
         return item;
     }
@@ -110,7 +111,7 @@ ModificationPanelControllerUI* BuildKindPage(Builder& b, Object* window, const K
                                              CustomizationPanelControllerUI* panel) {
     Object* page = b.Stretch(kind.name, window);
     b.Img(page, "panel", kWhite, true);
-    b.Label(b.Top("Title", page, 40, {900, 100}), kind.title, kTitleFont, kInk, TextAnchor::MiddleCenter,
+    b.Label(b.Top("Title", page, 40, {900, 100}), kind.title, kTitleFont, kTitle, TextAnchor::MiddleCenter,
             true);
     auto* controller = page->AddComponent<ModificationPanelControllerUI>();
 
@@ -139,8 +140,8 @@ ModificationPanelControllerUI* BuildKindPage(Builder& b, Object* window, const K
     selection->SetActive(false);
     controller->container = grid;
     controller->selection = selection;
-    controller->itemPrefab =
-        ItemButtonTemplate{&b.World(), b.U(1), b.Sprite("panel"), b.Sprite("button"), b.Sprite("icon_check")};
+    controller->itemPrefab = ItemButtonTemplate{
+        &b.World(), b.U(1), b.Sprite("panel"), b.Sprite("button"), b.Sprite("icon_check"), b.Paint(kPrimary)};
 
     Object* back = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
     b.MakeButton(back, "Back", kSecondary)->onClick.Add([panel] { panel->OpenMainPanel(); });
@@ -173,7 +174,7 @@ void AddTableDesigns(engine::World& world, Object* canvasObject) {
         engine::Log::error("AddTableDesigns: the canvas has no table");
         return;
     }
-    phoneImage->color = kWhite;
+    phoneImage->color = Color::White();
     Object* tablet = world.CreateUIObject("TabletTable", canvasObject);
     tablet->SetSiblingIndex(phone->SiblingIndex() + 1);
     engine::Transform& turned = tablet->GetTransform();
@@ -197,7 +198,7 @@ CustomizationPanelControllerUI* BuildCustomizationPanel(Builder& b, Object* root
     auto* panel = o->AddComponent<CustomizationPanelControllerUI>();
 
     Object* main = b.Stretch("MainPage", window);
-    b.Label(b.Top("Title", main, 40, {900, 100}), "Customize", kTitleFont, kInk, TextAnchor::MiddleCenter,
+    b.Label(b.Top("Title", main, 40, {900, 100}), "Customize", kTitleFont, kTitle, TextAnchor::MiddleCenter,
             true);
     auto* previews = main->AddComponent<CustomizationPanelImagesHandler>();
     const std::array<std::pair<const char*, const char*>, 3> kinds{

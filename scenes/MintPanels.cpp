@@ -207,7 +207,7 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
 EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
     Object* o = b.Stretch("EndHandPanel", root);
     auto [panel, window] = b.ModalFading<EndHandPanelControllerUI>(o, {1000, 1000});
-    b.Label(b.Top("Title", window, 50, {900, 100}), "Hand Results", kTitleFont, kInk,
+    b.Label(b.Top("Title", window, 50, {900, 100}), "Hand Results", kTitleFont, kTitle,
             TextAnchor::MiddleCenter, true);
     ScoreColumns columns;
     Object* table = b.Top("Table", window, 180, {columns.width, 560});
@@ -223,7 +223,7 @@ EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
 ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("ScoresPanel", root);
     auto [panel, window] = b.ModalFading<ScoresPanelControllerUI>(o, {1000, 1200});
-    b.Label(b.Top("Title", window, 50, {900, 100}), "Scores", kTitleFont, kInk, TextAnchor::MiddleCenter,
+    b.Label(b.Top("Title", window, 50, {900, 100}), "Scores", kTitleFont, kTitle, TextAnchor::MiddleCenter,
             true);
 
     Object* pager = b.Top("Pager", window, 200, {600, 110});
@@ -302,7 +302,7 @@ Object* SettingsPage(Builder& b, Object* window, const char* name, const char* t
                      std::function<void()> back) {
     Object* page = b.Stretch(name, window);
     b.Img(page, "panel", kWhite, true);
-    b.Label(b.Top("Title", page, 40, {900, 100}), title, kTitleFont, kInk, TextAnchor::MiddleCenter, true);
+    b.Label(b.Top("Title", page, 40, {900, 100}), title, kTitleFont, kTitle, TextAnchor::MiddleCenter, true);
     Object* button = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
     b.MakeButton(button, "Back", kSecondary)->onClick.Add(std::move(back));
     page->SetActive(false);
@@ -406,7 +406,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     constexpr float kWindowHeight = 1890;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
-    b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kInk, TextAnchor::MiddleCenter,
+    b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kTitle, TextAnchor::MiddleCenter,
             true);
 
     constexpr float kRowHeight = 96;
@@ -422,7 +422,7 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* scoreRow = row("MatchScore", "Match score");
     Object* scoreButton = b.At("MatchScoreButton", scoreRow, {1, 0.5f}, {-10, 0}, {220, 100});
     panel->matchScoresButton = b.MakeButton(scoreButton, "", kSecondary);
-    panel->matchScoresText = b.Label(b.Stretch("Value", scoreButton, 8), "100", kButtonFont, kWhite,
+    panel->matchScoresText = b.Label(b.Stretch("Value", scoreButton, 8), "100", kButtonFont, kOnButton,
                                      TextAnchor::MiddleCenter, true);
 
     auto toggleRow = [&](const char* name, const char* caption) {
@@ -474,7 +474,7 @@ ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
     Object* o = b.Stretch("RenamePanel", root);
     auto [panel, window] = b.ModalFading<ChangePlayerNameControllerUI>(o, {1000, 720});
     panel->labelText = b.Label(b.Top("Title", window, 50, {920, 100}), "Change SOUTH Player Name",
-                               kTitleFont - 8, kInk, TextAnchor::MiddleCenter, true);
+                               kTitleFont - 8, kTitle, TextAnchor::MiddleCenter, true);
     Object* field = b.Top("NameInput", window, 200, {760, 140});
     b.Img(field, "input_field", kWhite, true);
     Object* textObject = b.Stretch("Text", field, 24);

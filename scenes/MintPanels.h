@@ -37,6 +37,7 @@ class Hearts;
 class Human;
 class Player;
 class UIManager;
+struct PanelLook;
 
 enum class MintLayout { Phone, Tablet };
 
@@ -48,6 +49,7 @@ struct MintPanelsInput {
     std::array<Player*, 4> players{};                // South, West, North, East
     Hearts* hearts = nullptr;                        // the match controller (restart control, names)
     Human* human = nullptr;                          // South
+    const PanelLook* look = nullptr;                 // the design's panel look (none: Mint's)
 };
 
 struct MintPanels {

@@ -90,8 +90,8 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
     }
     const bool portrait = engine::Screen::current().isPortrait();
     const TableLayout layout = design.tableLayout(portrait ? MintLayout::Phone : MintLayout::Tablet);
-    auto uiAtlas =
-        std::make_shared<std::optional<SpriteAtlas>>(SpriteAtlas::LoadNamed(options.assetDir, "ui"));
+    auto uiAtlas = std::make_shared<std::optional<SpriteAtlas>>(
+        SpriteAtlas::LoadNamed(options.assetDir, design.panels.atlas));
     const SpriteAtlas* ui = *uiAtlas ? &**uiAtlas : nullptr;
     // The designs come first: the table and the deck start with the current ones and follow picks.
     engine::ResourceReader::SetRoot(options.assetDir);
@@ -131,6 +131,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
         input.canvas = canvasObject;
         input.layout = portrait ? MintLayout::Phone : MintLayout::Tablet;
         input.uiAtlas = ui;
+        input.look = &design.panels;
         input.players = table.players;
         input.hearts = hearts;
         input.human = table.human;
@@ -142,7 +143,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
         engine::Log::error("no user-interface art in " + options.assetDir.string() +
                            ": the game has no panels");
     }
-    StartPanelLook startLook;
+    StartPanelLook startLook = design.startPanel;
     startLook.atlas = ui;
     const GameStart start = BuildGameStart(world, canvasObject, services, startLook, uiManager);
     if (options.autoplay) {

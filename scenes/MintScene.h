@@ -7,6 +7,8 @@
 // scope, so every component is awoken only after all fields are set.
 
 #include "scenes/MintPanels.h"
+#include "scenes/PanelLook.h"
+#include "scenes/StartPanelLook.h"
 #include "scenes/TableBuilder.h"
 
 #include <filesystem>
@@ -32,7 +34,9 @@ TableLayout MintTableLayout(MintLayout layout);
 // the panels are drawn. The match, the panels' parts and the services are the same in every design.
 struct SceneDesign {
     TableLayout (*tableLayout)(MintLayout) = MintTableLayout;
-    TablePaint tablePaint; // the seat labels' and play spots' colours
+    TablePaint tablePaint;                // the seat labels' and play spots' colours
+    PanelLook panels = PanelLook::Mint(); // also names the picture sheet of the table and the panels
+    StartPanelLook startPanel;            // its picture sheet is the panels'
 };
 
 // Builds a game scene of `design` into `world` (call from a scene builder).

@@ -1,9 +1,10 @@
 #pragma once
-// The Mint design's look (colours, font sizes, fades) and the helper that builds its panels: sized
-// rectangles, pictures from the UI atlas, labels, buttons, toggles and fading or modal panels, all in
-// design units that scale with the canvas (see MintPanels.h for the reference sizes).
+// The game screen's panel sizes and fades, and the helper that builds its panels: sized rectangles,
+// pictures from the UI atlas, labels, buttons, toggles and fading or modal panels, all in design units
+// that scale with the canvas (see MintPanels.h for the reference sizes). Colours are roles and the
+// typefaces come from the design's PanelLook (Mint's when the input names none).
 //
-// Used by every builder of the Mint game screen's panels, inside the scene's build scope.
+// Used by every builder of the game screen's panels, inside the scene's build scope.
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "engine/World.h"
 #include "persistence/ButtonSound.h"
 #include "scenes/MintPanels.h"
+#include "scenes/PanelLook.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/ScrollIndicatorsHandler.h"
 
@@ -32,17 +34,20 @@ using engine::Vec2;
 
 // --- look ----------------------------------------------------------------------------------------
 
-inline constexpr Color kInk = Color::Rgb(33, 36, 43);
-inline constexpr Color kMuted = Color::Rgb(96, 102, 114);
-inline constexpr Color kPrimary = Color::Rgb(46, 140, 86);
-inline constexpr Color kSecondary = Color::Rgb(84, 96, 116);
-inline constexpr Color kDanger = Color::Rgb(190, 52, 52);
-inline constexpr Color kGold = Color::Rgb(206, 150, 26);
-inline constexpr Color kAction = Color::Rgb(204, 102, 28); // a button on the felt: stands out from the green
-inline constexpr Color kBackdrop = Color::Rgb(0, 0, 0, 150);
-inline constexpr Color kBanner = Color::Rgb(16, 40, 28, 215);
-inline constexpr Color kRowShade = Color::Rgb(0, 0, 0, 18);
-inline constexpr Color kWhite = Color::White();
+// The colour roles of the panels; the design's PanelLook says what each one is.
+inline constexpr PanelTint kInk{PanelRole::Ink};
+inline constexpr PanelTint kMuted{PanelRole::Muted};
+inline constexpr PanelTint kTitle{PanelRole::Title};
+inline constexpr PanelTint kPrimary{PanelRole::Primary};
+inline constexpr PanelTint kSecondary{PanelRole::Secondary};
+inline constexpr PanelTint kDanger{PanelRole::Danger};
+inline constexpr PanelTint kGold{PanelRole::Gold};
+inline constexpr PanelTint kAction{PanelRole::Action}; // a button on the felt: stands out from the green
+inline constexpr PanelTint kOnButton{PanelRole::OnButton};
+inline constexpr PanelTint kBackdrop{PanelRole::Backdrop};
+inline constexpr PanelTint kBanner{PanelRole::Banner};
+inline constexpr PanelTint kRowShade{PanelRole::RowShade};
+inline constexpr PanelTint kWhite = Color::White(); // a picture as it is drawn
 
 inline constexpr float kTitleFont = 64;
 inline constexpr float kBodyFont = 46;
@@ -61,13 +66,16 @@ inline constexpr float kNoticeFadeOutSeconds = 0.5f;
 class MintUiBuilder {
 public:
     MintUiBuilder(engine::World& world, const MintPanelsInput& input, float scale)
-        : world_(world), input_(input), k_(scale) {}
+        : world_(world), input_(input), k_(scale), look_(input.look ? *input.look : PanelLook::Mint()) {}
 
     float U(float v) const { return v * k_; }
     Vec2 U(Vec2 v) const { return {v.x * k_, v.y * k_}; }
     const MintPanelsInput& Input() const { return input_; }
     engine::World& World() const { return world_; }
     bool Tablet() const { return input_.layout == MintLayout::Tablet; }
+    const PanelLook& Look() const { return look_; }
+    // The colour a role has in this design.
+    Color Paint(PanelTint tint) const { return look_(tint); }
 
     Object* Node(const std::string& name, Object* parent) { return world_.CreateUIObject(name, parent); }
 
@@ -101,24 +109,24 @@ public:
         return input_.uiAtlas ? input_.uiAtlas->Get(name) : nullptr;
     }
 
-    engine::Image* Img(Object* o, const char* sprite, Color color, bool takesClicks = false) {
+    engine::Image* Img(Object* o, const char* sprite, PanelTint color, bool takesClicks = false) {
         auto* image = o->AddComponent<engine::Image>();
         image->sprite = Sprite(sprite);
-        image->color = color;
+        image->color = Paint(color);
         image->raycastTarget = takesClicks;
         if (image->sprite && image->sprite->HasBorder()) {
             image->type = engine::Image::Type::Sliced;
         }
         return image;
     }
-    engine::Image* Icon(Object* o, const char* sprite, Color color = kWhite) {
+    engine::Image* Icon(Object* o, const char* sprite, PanelTint color = kWhite) {
         engine::Image* image = Img(o, sprite, color);
         image->preserveAspect = true;
         return image;
     }
 
     // A player's name: always one line, made smaller rather than wrapped or cut when it is wide.
-    engine::Text* NameLabel(Object* o, const std::string& text, float size, Color color,
+    engine::Text* NameLabel(Object* o, const std::string& text, float size, PanelTint color,
                             TextAnchor alignment = TextAnchor::MiddleLeft, bool bold = false) {
         engine::Text* t = Label(o, text, size, color, alignment, bold);
         t->wrap = false;
@@ -126,33 +134,35 @@ public:
         return t;
     }
 
-    engine::Text* Label(Object* o, const std::string& text, float size, Color color,
+    engine::Text* Label(Object* o, const std::string& text, float size, PanelTint color,
                         TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
         auto* t = o->AddComponent<engine::Text>();
         t->text = text;
         t->fontSize = U(size);
-        t->color = color;
+        t->color = Paint(color);
         t->alignment = alignment;
         t->bold = bold;
+        const bool title = color.byRole && color.role == PanelRole::Title;
+        t->face = title ? look_.titleFace : look_.face;
         return t;
     }
 
     // A pill button with a label; every button clicks.
-    engine::Button* MakeButton(Object* o, const std::string& label, Color tint,
+    engine::Button* MakeButton(Object* o, const std::string& label, PanelTint tint,
                                float fontSize = kButtonFont) {
         engine::Image* face = Img(o, "button", tint, true);
         auto* button = o->AddComponent<engine::Button>();
         button->targetGraphic = face;
         o->AddComponent<ButtonSound>();
         if (!label.empty()) {
-            Label(Stretch("Label", o, 12), label, fontSize, kWhite, TextAnchor::MiddleCenter, true);
+            Label(Stretch("Label", o, 12), label, fontSize, kOnButton, TextAnchor::MiddleCenter, true);
         }
         return button;
     }
-    engine::Button* IconButton(Object* o, const char* icon, Color tint) {
+    engine::Button* IconButton(Object* o, const char* icon, PanelTint tint) {
         engine::Button* button = MakeButton(o, "", tint);
         Object* glyph = Stretch("Icon", o, 22);
-        Icon(glyph, icon);
+        Icon(glyph, icon, kOnButton);
         return button;
     }
 
@@ -200,9 +210,10 @@ public:
     // `actionName`) on the right. Returns the two buttons, Cancel first.
     std::pair<engine::Button*, engine::Button*> Question(Object* panelObject, const std::string& title,
                                                          const std::string& text, const char* actionName,
-                                                         const std::string& action, Color actionTint) {
+                                                         const std::string& action, PanelTint actionTint) {
         Object* window = Modal(panelObject, {920, 520});
-        Label(Top("Title", window, 60, {840, 120}), title, kTitleFont, kInk, TextAnchor::MiddleCenter, true);
+        Label(Top("Title", window, 60, {840, 120}), title, kTitleFont, kTitle, TextAnchor::MiddleCenter,
+              true);
         Label(Top("Text", window, 180, {840, 90}), text, kBodyFont, kMuted);
         engine::Button* cancel =
             MakeButton(Top("CancelButton", window, 330, {360, kButtonHeight}, -200), "Cancel", kSecondary);
@@ -247,6 +258,7 @@ private:
     engine::World& world_;
     const MintPanelsInput& input_;
     float k_;
+    PanelLook look_;
 };
 
 } // namespace hearts::mint

@@ -38,13 +38,44 @@ TableLayout OldTableLayout(MintLayout layout) {
 }
 
 SceneDesign OldDesign() {
+    using engine::FontFace;
     SceneDesign design;
     design.tableLayout = OldTableLayout;
-    design.tablePaint.feltColor = Color::Rgb(0, 110, 40);
-    design.tablePaint.plate = Color::Rgb(10, 30, 16, 200);
-    design.tablePaint.name = Color::Rgb(250, 244, 222);
-    design.tablePaint.score = Color::Rgb(240, 200, 90);
-    design.tablePaint.playSpotLight = Color{1, 1, 1, 0.35f};
+
+    TablePaint& table = design.tablePaint;
+    table.feltColor = Color::Rgb(0, 110, 40);
+    table.plate = Color::Rgb(16, 44, 24, 215);
+    table.name = Color::Rgb(250, 244, 222);
+    table.score = Color::Rgb(240, 200, 90);
+    table.playSpotLight = Color{1, 1, 1, 0.35f};
+    table.face = FontFace::Serif;
+
+    // Score-pad sheets in cream with green rules, ink in brown-black and titles in card red; the keys
+    // are raised grey, tinted faintly by what they do, with dark labels.
+    PanelLook& panels = design.panels;
+    panels.atlas = "ui_old";
+    panels.face = FontFace::Serif;
+    panels.titleFace = FontFace::Serif;
+    panels.Set(PanelRole::Ink, Color::Rgb(40, 32, 22))
+        .Set(PanelRole::Muted, Color::Rgb(104, 92, 70))
+        .Set(PanelRole::Title, Color::Rgb(136, 26, 30))
+        .Set(PanelRole::Primary, Color::Rgb(212, 234, 204))
+        .Set(PanelRole::Secondary, Color::White())
+        .Set(PanelRole::Danger, Color::Rgb(246, 208, 200))
+        .Set(PanelRole::Gold, Color::Rgb(164, 112, 8))
+        .Set(PanelRole::Action, Color::Rgb(255, 236, 172))
+        .Set(PanelRole::OnButton, Color::Rgb(24, 22, 18))
+        .Set(PanelRole::Backdrop, Color::Rgb(0, 24, 8, 120))
+        .Set(PanelRole::Banner, Color::Rgb(12, 40, 20, 225))
+        .Set(PanelRole::RowShade, Color::Rgb(30, 74, 44, 30));
+
+    StartPanelLook& start = design.startPanel;
+    start.title = panels(PanelTint(PanelRole::Title));
+    start.text = panels(PanelTint(PanelRole::Muted));
+    start.button = panels(PanelTint(PanelRole::Primary));
+    start.buttonText = panels(PanelTint(PanelRole::OnButton));
+    start.backdrop = panels(PanelTint(PanelRole::Backdrop));
+    start.face = FontFace::Serif;
     return design;
 }
 

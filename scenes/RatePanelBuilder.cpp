@@ -18,7 +18,7 @@ RateController* BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSe
     rate->_notActiveStarSprite = b.Sprite("star_off");
     rate->_notActiveRateButtonColor = Color{1, 1, 1, 0.45f};
 
-    b.Label(b.Top("Title", window, 50, {880, 100}), "Enjoying Hearts?", kTitleFont, kInk,
+    b.Label(b.Top("Title", window, 50, {880, 100}), "Enjoying Hearts?", kTitleFont, kTitle,
             TextAnchor::MiddleCenter, true);
     b.Label(b.Top("Text", window, 160, {860, 90}), "Tap a star to rate the game.", kBodyFont, kMuted);
 
@@ -40,7 +40,7 @@ RateController* BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSe
     Object* rateObject = b.Top("RateButton", window, 560, {380, kButtonHeight}, 210);
     engine::Button* rateButton = b.MakeButton(rateObject, "", kPrimary);
     rate->_rateButton = rateButton;
-    rate->_rateButtonText = b.Label(b.Stretch("Label", rateObject, 12), "Rate", kButtonFont, kWhite,
+    rate->_rateButtonText = b.Label(b.Stretch("Label", rateObject, 12), "Rate", kButtonFont, kOnButton,
                                     TextAnchor::MiddleCenter, true);
     rateButton->onClick.Add([rate] { rate->RateButtonPressed(); });
     o->SetActive(false);

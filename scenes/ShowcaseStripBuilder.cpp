@@ -12,7 +12,7 @@ using namespace mint;
 using other_games::OtherGameItemView;
 using other_games::OtherGamesLoaderView;
 
-OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 size, Color captionColor) {
+OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 size, PanelTint captionColor) {
     constexpr float kCaption = 56, kItemWidth = 230, kArrow = 64;
     // The caption shows only when there are games to show.
     Object* caption = b.Top("Caption", area, 0, {size.x, kCaption});
@@ -54,7 +54,10 @@ OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 si
     // by value (the builder is gone by then).
     const float k = b.U(1.0f);
     engine::SpritePtr panelSprite = b.Sprite("panel");
-    view->gameItemPrefab = [world = &viewport->GetWorld(), k, rowHeight, panelSprite](Object& parent) {
+    const Color ink = b.Paint(kInk);
+    const engine::FontFace nameFace = b.Look().face;
+    view->gameItemPrefab = [world = &viewport->GetWorld(), k, rowHeight, panelSprite, ink,
+                            nameFace](Object& parent) {
         auto sized = [&](const char* name, Object* under, Vec2 anchor, Vec2 pos, Vec2 size) {
             Object* o = world->CreateUIObject(name, under);
             engine::Transform& t = o->GetTransform();
@@ -82,7 +85,8 @@ OtherGamesLoaderView* BuildShowcaseStrip(MintUiBuilder& b, Object* area, Vec2 si
         auto* name =
             sized("Name", item, {0.5f, 0}, {0, 8}, {kItemWidth - 16, 56})->AddComponent<engine::Text>();
         name->fontSize = (kSmallFont - 8) * k;
-        name->color = kInk;
+        name->color = ink;
+        name->face = nameFace;
         name->bold = true;
         name->alignment = TextAnchor::MiddleCenter;
         itemView->name = name;

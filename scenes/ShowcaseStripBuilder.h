@@ -13,6 +13,6 @@ class OtherGamesLoaderView;
 
 other_games::OtherGamesLoaderView* BuildShowcaseStrip(mint::MintUiBuilder& b, engine::Object* area,
                                                       engine::Vec2 size,
-                                                      engine::Color captionColor = mint::kMuted);
+                                                      PanelTint captionColor = mint::kMuted);
 
 } // namespace hearts

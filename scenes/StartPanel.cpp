@@ -62,6 +62,7 @@ public:
         t->color = color;
         t->alignment = align;
         t->bold = bold;
+        t->face = look_.face;
         return t;
     }
     engine::Button* OkButton(Object* o) {

@@ -3,32 +3,19 @@
 // the component that shows it when the game manager asks. Built over every other panel, inside the
 // safe area, with a dimmed backdrop that takes every tap while it is up.
 
-#include "engine/Math.h"
+#include "scenes/StartPanelLook.h"
 
 #include <string>
 
 namespace engine {
 class Button;
 class Object;
-class SpriteAtlas;
 class World;
 } // namespace engine
 
 namespace hearts {
 
 class DummyPanelController;
-
-// How the panel looks in one design.
-struct StartPanelLook {
-    const engine::SpriteAtlas* atlas = nullptr; // "panel" (window), "button", "hearts"
-    engine::Color window = engine::Color::White();
-    engine::Color title = engine::Color::Rgb(33, 36, 43);
-    engine::Color text = engine::Color::Rgb(96, 102, 114);
-    engine::Color button = engine::Color::Rgb(46, 140, 86);
-    engine::Color buttonText = engine::Color::White();
-    engine::Color backdrop = engine::Color::Rgb(0, 0, 0, 150);
-    float scale = 1; // design units per canvas unit
-};
 
 struct StartPanel {
     DummyPanelController* controller = nullptr;

@@ -81,7 +81,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     Vec2 namePos = place.labelColumn ? Vec2{0, rowY(0)} : Vec2{-size.x / 2 + 24 + nameWidth / 2, rowY(0)};
     Object* nameObject = UiObject(world, "Name", plate, {0.5f, 0.5f}, namePos, {nameWidth, row});
     label.name = AddText(nameObject, look.defaultNames[static_cast<std::size_t>(seat)].c_str(), t.nameFont,
-                         look.paint.name, true);
+                         look.paint.name, true, look.paint.face);
     label.name->raycastTarget = true; // tapping the name asks for a rename
     label.nameButton = nameObject->AddComponent<engine::Button>();
 
@@ -95,7 +95,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     label.heartsContainer = heart;
     Object* scoreText = UiObject(world, "Value", scoreGroup, {1, 0.5f}, {-(scoreWidth - t.badge) / 2, 0},
                                  {scoreWidth - t.badge - 4, row});
-    label.score = AddText(scoreText, "0", t.scoreFont, look.paint.score, true);
+    label.score = AddText(scoreText, "0", t.scoreFont, look.paint.score, true, look.paint.face);
 
     Object* marksObject = UiObject(world, "Marks", plate, {0.5f, 0.5f},
                                    {scoreX + scoreWidth / 2 + 4 + marksWidth / 2, scoreY}, {marksWidth, row});
@@ -118,7 +118,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
                                    {totalWidth, totalRow ? totalRowHeight : row});
     Color totalColor = look.paint.name;
     totalColor.a *= 0.82f; // a step behind the name and the hand's points
-    label.total = AddText(totalObject, "Total 0", t.scoreFont * 0.72f, totalColor, true);
+    label.total = AddText(totalObject, "Total 0", t.scoreFont * 0.72f, totalColor, true, look.paint.face);
     label.total->shrinkToFit = true;
     return label;
 }

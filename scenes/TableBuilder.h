@@ -19,6 +19,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Text.h"
 #include "engine/Texture.h"
 #include "scenes/TableMarks.h"
 
@@ -75,6 +76,7 @@ struct TablePaint {
     engine::Color name = engine::Color::White();
     engine::Color score = engine::Color::Rgb(255, 236, 179);
     engine::Color playSpotLight{1, 0.95f, 0.6f, 0.45f}; // the play spot while a card may go there
+    engine::FontFace face = engine::FontFace::Sans;     // of the names and scores
 };
 
 struct TableLook {

@@ -37,8 +37,9 @@ inline engine::Image* AddImage(engine::Object* o, engine::SpritePtr sprite,
 }
 
 inline engine::Text* AddText(engine::Object* o, const std::string& text, float size, engine::Color color,
-                             bool bold) {
+                             bool bold, engine::FontFace face = engine::FontFace::Sans) {
     auto* label = o->AddComponent<engine::Text>();
+    label->face = face;
     label->text = text;
     label->fontSize = size;
     label->color = color;

@@ -13,8 +13,8 @@ WheelPanel BuildWheelPanel(MintUiBuilder& b, Object* root, const std::filesystem
     WheelPanel out;
     Object* o = b.Stretch("WheelPanel", root);
     Object* window = b.Modal(o, {1000, 1380});
-    b.Label(b.Top("Title", window, 40, {900, 100}), "Prize Wheel", kTitleFont, kInk, TextAnchor::MiddleCenter,
-            true);
+    b.Label(b.Top("Title", window, 40, {900, 100}), "Prize Wheel", kTitleFont, kTitle,
+            TextAnchor::MiddleCenter, true);
 
     // The wheel turns under a pointer at its top; its picture draws sector i clockwise from the top.
     Object* area = b.Top("WheelArea", window, 170, {800, 800});

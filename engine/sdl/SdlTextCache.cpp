@@ -19,9 +19,19 @@ const char* SdlTextCache::BoldFontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }
 
+const char* SdlTextCache::SerifFontPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+}
+
+const char* SdlTextCache::SerifBoldFontPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+}
+
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     regular_ = TTF_OpenFont(RegularFontPath(), 32);
     bold_ = TTF_OpenFont(BoldFontPath(), 32);
+    serif_ = TTF_OpenFont(SerifFontPath(), 32);
+    serifBold_ = TTF_OpenFont(SerifBoldFontPath(), 32);
     if (!regular_) {
         Log::warning(std::string("no font for text labels: ") + TTF_GetError());
     }
@@ -32,8 +42,10 @@ SdlTextCache::~SdlTextCache() {
     if (regular_) {
         TTF_CloseFont(regular_);
     }
-    if (bold_) {
-        TTF_CloseFont(bold_);
+    for (TTF_Font* font : {bold_, serif_, serifBold_}) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
     }
 }
 
@@ -48,6 +60,10 @@ void SdlTextCache::Clear() {
 
 SDL_Surface* SdlTextCache::Rasterise(const Entry& e, int size) {
     TTF_Font* font = e.bold && bold_ ? bold_ : regular_;
+    if (e.face == FontFace::Serif) {
+        TTF_Font* serif = e.bold && serifBold_ ? serifBold_ : serif_;
+        font = serif ? serif : font;
+    }
     if (!font) {
         return nullptr;
     }
@@ -66,6 +82,7 @@ int SdlTextCache::WrappedHeight(const Text& label, int pixelSize, int boxWidth) 
     Entry e;
     e.text = label.text;
     e.bold = label.bold;
+    e.face = label.face;
     e.wrap = true;
     e.alignment = label.alignment;
     e.boxWidth = boxWidth;
@@ -134,13 +151,15 @@ SdlTextCache::Rendered SdlTextCache::Get(const Text& label, int pixelSize, int b
     // Only what shapes the picture counts; the box matters only when the text wraps or shrinks.
     const bool shapeBox = label.wrap || label.shrinkToFit;
     if (e.rendered.texture && e.text == label.text && e.size == pixelSize && e.bold == label.bold &&
-        e.wrap == label.wrap && e.shrink == label.shrinkToFit && e.alignment == label.alignment &&
+        e.face == label.face && e.wrap == label.wrap && e.shrink == label.shrinkToFit &&
+        e.alignment == label.alignment &&
         (!shapeBox || (e.boxWidth == boxWidth && e.boxHeight == boxHeight))) {
         return e.rendered;
     }
     e.text = label.text;
     e.size = pixelSize;
     e.bold = label.bold;
+    e.face = label.face;
     e.wrap = label.wrap;
     e.shrink = label.shrinkToFit;
     e.alignment = label.alignment;

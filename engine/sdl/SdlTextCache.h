@@ -1,5 +1,6 @@
 #pragma once
-// Text labels rasterised with SDL_ttf (DejaVu Sans, regular and bold), kept as textures.
+// Text labels rasterised with SDL_ttf (DejaVu Sans and DejaVu Serif, regular and bold), kept as
+// textures. A face that cannot be opened falls back to the sans face.
 //
 // A label is rendered in white, once, and drawn tinted; it is rendered again only when its text,
 // pixel size, weight, wrap width or alignment changes, so fading or recolouring a label costs nothing.
@@ -42,12 +43,15 @@ public:
 
     static const char* RegularFontPath();
     static const char* BoldFontPath();
+    static const char* SerifFontPath();
+    static const char* SerifBoldFontPath();
 
 private:
     struct Entry {
         std::string text;
         int size = 0, boxWidth = 0, boxHeight = 0;
         bool bold = false, wrap = false, shrink = false;
+        FontFace face = FontFace::Sans;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         Rendered rendered;
         std::int64_t lastUsed = 0;
@@ -58,6 +62,8 @@ private:
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    TTF_Font* serif_ = nullptr;
+    TTF_Font* serifBold_ = nullptr;
     std::unordered_map<const Text*, Entry> entries_;
     int renders_ = 0;
 };

@@ -136,6 +136,31 @@ TEST_F(RenderFixture, TextDrawsInsideItsRectangleAndIsRenderedOnlyWhenItChanges)
     EXPECT_EQ(Lit(0, 0, 1080, 1920) - Lit(100, 800, 700, 160), 0);
 }
 
+// A label set in the serif face is drawn in it (not in the sans face): it is rendered again when
+// the face changes, and its picture differs.
+TEST_F(RenderFixture, ASerifLabelIsSetInTheSerifFace) {
+    Text* label = Box("Label", 100, 800, 800, 160)->AddComponent<Text>();
+    label->text = "Hearts Broken";
+    label->fontSize = 80;
+    label->wrap = false;
+    label->shrinkToFit = false;
+    label->alignment = TextAnchor::MiddleLeft;
+    Draw();
+    const SdlPicture sans = pic;
+    const int renders = platform->Renderer().Texts().Renders();
+    label->face = FontFace::Serif;
+    Draw();
+    EXPECT_EQ(platform->Renderer().Texts().Renders(), renders + 1);
+    EXPECT_GT(Lit(100, 800, 800, 160), 2000);
+    int differing = 0;
+    for (int py = 1920 - 960; py < 1920 - 800; ++py) {
+        for (int px = 100; px < 900; ++px) {
+            differing += sans.At(px, py)[0] != pic.At(px, py)[0] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing, 1000) << "the serif label looks like the sans one";
+}
+
 TEST_F(RenderFixture, ACardTurnedAboutTheVerticalAxisIsSquashedAndEdgeOnCoversNothing) {
     Image* card = Solid("Card", 0, 0, 200, 300, Color::White());
     Transform& t = card->GetTransform();

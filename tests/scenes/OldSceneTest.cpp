@@ -5,12 +5,16 @@
 #include "MatchEndCounter.h"
 
 #include "core/Hearts.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Toggle.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +37,47 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 class OldOnEachScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 constexpr const char* kWindow = "Canvas/Panels/SettingsPanel/Safe/Window/";
+
+// Pictures of the screen for a person to look at, written only when HEARTS_SCREENSHOT_DIR names a
+// folder (as "old_<screen>_<what>.png").
+struct Pictures {
+    std::filesystem::path dir;
+    std::string prefix;
+    std::unique_ptr<engine::SdlPlatform> platform;
+
+    explicit Pictures(const std::string& screen) : prefix("old_" + screen + "_") {
+        const char* d = std::getenv("HEARTS_SCREENSHOT_DIR");
+        if (d && *d) {
+            dir = d;
+            engine::SdlPlatformOptions options;
+            options.offscreen = true;
+            options.audio = false;
+            platform = engine::SdlPlatform::Create(options);
+        }
+    }
+    void Take(engine::World& world, const std::string& what) {
+        if (platform) {
+            platform->Render(world);
+            EXPECT_TRUE(platform->SaveScreenshot(dir / (prefix + what + ".png")));
+        }
+    }
+};
+
+bool Shown(const GameSceneFixture& f, const std::string& path) {
+    const engine::Object* o = f.world.FindObject(path);
+    return o && o->ActiveInHierarchy();
+}
+
+// A panel fully faded in (its window's group, or the panel's own).
+bool FullyShown(const GameSceneFixture& f, const std::string& path) {
+    if (!Shown(f, path)) {
+        return false;
+    }
+    const engine::Object* o = f.world.FindObject(path);
+    const engine::Object* window = o->Find("Safe/Window");
+    const auto* group = (window ? window : o)->GetComponent<engine::CanvasGroup>();
+    return !group || group->alpha >= 1;
+}
 
 } // namespace
 
@@ -63,6 +108,90 @@ TEST_P(OldOnEachScreen, AutoplayPlaysWholeMatchesWithEverySwitchOn) {
         f.world.Frame(1.0 / 60.0);
     }
     EXPECT_EQ(ended.results, 2);
+}
+
+// Every panel reached from the table opens on a tap (or the Back key) and closes again on its own
+// button: settings with its rules, statistics and names pages, rename, customization, scores, quit
+// and the restart question.
+TEST_P(OldOnEachScreen, EveryPanelOpensAndClosesByTaps) {
+    GameSceneFixture f(GetParam().screen, false, "Old", 2); // a second launch: no start panel
+    Pictures pictures(GetParam().name);
+    f.Frames(150); // dealt, the pass panel up
+    pictures.Take(f.world, "pass");
+    const std::string settings = "Canvas/Panels/SettingsPanel";
+    const std::string hud = "Canvas/Panels/SafeArea/TableButtons/";
+    auto open = [&](const std::string& button, const std::string& panel, const char* picture) {
+        ASSERT_TRUE(f.Tap(button)) << button;
+        f.Frames(30);
+        ASSERT_TRUE(FullyShown(f, panel)) << panel;
+        pictures.Take(f.world, picture);
+    };
+    auto close = [&](const std::string& button, const std::string& panel) {
+        ASSERT_TRUE(f.Tap(button)) << button;
+        f.Frames(30);
+        EXPECT_FALSE(Shown(f, panel)) << panel;
+    };
+
+    open(hud + "SettingsButton", settings, "settings");
+    const std::string window = settings + "/Safe/Window/";
+    for (const auto& [button, page, picture] :
+         std::array<std::array<std::string, 3>, 3>{{{"RulesButton", "RulesPage", "rules"},
+                                                    {"StatisticsButton", "StatisticsPage", "statistics"},
+                                                    {"NamesButton", "NamesPage", "names"}}}) {
+        open(window + button, window + page, picture.c_str());
+        if (page == "NamesPage") {
+            open(window + page + "/West/RenameButton", "Canvas/Panels/RenamePanel", "rename");
+            close("Canvas/Panels/RenamePanel/Safe/Window/CancelButton", "Canvas/Panels/RenamePanel");
+            EXPECT_TRUE(Shown(f, window + page)) << "the names page stays under the rename panel";
+        }
+        close(window + page + "/BackButton", window + page);
+        EXPECT_TRUE(Shown(f, settings));
+    }
+    const std::string customization = "Canvas/Panels/CustomizationPanel";
+    open(window + "Designs/CustomizeButton", customization, "customization");
+    close(customization + "/Safe/Window/MainPage/CloseButton", customization);
+    close(window + "CloseButton", settings);
+
+    open(hud + "ScoresButton", "Canvas/Panels/ScoresPanel", "scores");
+    close("Canvas/Panels/ScoresPanel/Safe/Window/CloseButton", "Canvas/Panels/ScoresPanel");
+
+    f.events->KeyDown(engine::Key::Escape);
+    f.Frames(30);
+    ASSERT_TRUE(FullyShown(f, "Canvas/Panels/QuitPanel"));
+    pictures.Take(f.world, "quit");
+    close("Canvas/Panels/QuitPanel/Safe/Window/CancelButton", "Canvas/Panels/QuitPanel");
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+// The panels the match itself brings up, as the autoplay meets them: the hand's results and the
+// match's result; and the start panel of a first launch, which OK takes away.
+TEST_P(OldOnEachScreen, MatchPanelsAndTheStartPanelShowInFull) {
+    Pictures pictures(GetParam().name);
+    {
+        GameSceneFixture f(GetParam().screen, false, "Old", 1);
+        f.Frames(30);
+        const std::string start = "Canvas/StartUp/StartPanel";
+        ASSERT_TRUE(Shown(f, start));
+        pictures.Take(f.world, "start");
+        const std::string layout = GetParam().screen.isPortrait() ? "PhoneLayout" : "TabletLayout";
+        ASSERT_TRUE(f.Tap(start + "/Safe/" + layout + "/OkButton"));
+        EXPECT_FALSE(Shown(f, start));
+    }
+    GameSceneFixture f(GetParam().screen, true, "Old", 2);
+    bool handEnd = false, matchEnd = false;
+    for (int frame = 0; frame < 60 * 60 * 60 && !matchEnd; ++frame) {
+        f.world.Frame(1.0 / 60.0);
+        if (!handEnd && FullyShown(f, "Canvas/Panels/EndHandPanel")) {
+            handEnd = true;
+            pictures.Take(f.world, "hand_end");
+        }
+        if (FullyShown(f, "Canvas/Panels/WinLosePanel")) {
+            matchEnd = true;
+            pictures.Take(f.world, "match_end");
+        }
+    }
+    EXPECT_TRUE(handEnd);
+    EXPECT_TRUE(matchEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OldOnEachScreen,

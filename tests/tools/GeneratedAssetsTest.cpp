@@ -101,29 +101,40 @@ TEST_P(CardFronts, AtlasNamesEveryFaceOnce) {
     }
 }
 
-TEST(GeneratedAssets, UiAtlasHoldsEverySpriteTheScreensUse) {
-    const auto atlas = ReadJson("ui.json");
-    ASSERT_TRUE(atlas.is_object());
-    const Picture sheet = ReadPng("ui.png");
-    ASSERT_GT(sheet.w, 0);
-    const auto& sprites = atlas["sprites"];
-    for (const char* name :
-         {"mark_queen",    "mark_jack",      "mark_moon",      "hearts",      "icon_settings", "icon_stats",
-          "icon_scores",   "icon_restart",   "icon_close",     "icon_share",  "icon_back",     "icon_check",
-          "icon_sound_on", "icon_sound_off", "arrow_left",     "arrow_right", "arrow_up",      "arrow_down",
-          "panel",         "button",         "button_pressed", "toggle_on",   "toggle_off",    "radio_on",
-          "radio_off",     "input_field",    "glow",           "outline"}) {
-        EXPECT_TRUE(sprites.contains(name)) << name;
-    }
-    ExpectRectsInside(sprites, sheet);
-    // Nine-slice borders leave a middle to stretch.
-    for (const auto& [name, r] : sprites.items()) {
-        if (r.contains("slice")) {
-            const int w = r["w"], h = r["h"];
-            EXPECT_LT(static_cast<int>(r["slice"]["l"]) + static_cast<int>(r["slice"]["r"]), w) << name;
-            EXPECT_LT(static_cast<int>(r["slice"]["t"]) + static_cast<int>(r["slice"]["b"]), h) << name;
+// Each design's interface sheet (Mint's "ui", Old's "ui_old"): every sprite the screens ask for, by
+// the same names in both, so a design never draws a blank where the other has a picture.
+TEST(GeneratedAssets, EachUiAtlasHoldsEverySpriteTheScreensUse) {
+    std::set<std::string> names[2];
+    int i = 0;
+    for (const std::string base : {"ui", "ui_old"}) {
+        SCOPED_TRACE(base);
+        const auto atlas = ReadJson(base + ".json");
+        ASSERT_TRUE(atlas.is_object());
+        const Picture sheet = ReadPng(base + ".png");
+        ASSERT_GT(sheet.w, 0);
+        const auto& sprites = atlas["sprites"];
+        for (const char* name :
+             {"mark_queen",     "mark_jack",   "mark_moon",     "hearts",         "icon_settings",
+              "icon_stats",     "icon_scores", "icon_restart",  "icon_close",     "icon_share",
+              "icon_back",      "icon_check",  "icon_sound_on", "icon_sound_off", "arrow_left",
+              "arrow_right",    "arrow_up",    "arrow_down",    "panel",          "button",
+              "button_pressed", "toggle_on",   "toggle_off",    "radio_on",       "radio_off",
+              "input_field",    "glow",        "outline"}) {
+            EXPECT_TRUE(sprites.contains(name)) << name;
         }
+        ExpectRectsInside(sprites, sheet);
+        // Nine-slice borders leave a middle to stretch.
+        for (const auto& [name, r] : sprites.items()) {
+            names[i].insert(name);
+            if (r.contains("slice")) {
+                const int w = r["w"], h = r["h"];
+                EXPECT_LT(static_cast<int>(r["slice"]["l"]) + static_cast<int>(r["slice"]["r"]), w) << name;
+                EXPECT_LT(static_cast<int>(r["slice"]["t"]) + static_cast<int>(r["slice"]["b"]), h) << name;
+            }
+        }
+        ++i;
     }
+    EXPECT_EQ(names[0], names[1]);
 }
 
 TEST(GeneratedAssets, BacksMatchTheFacesAndTablesAreSquare) {

@@ -233,7 +233,7 @@ Canvas UiPainter::HeartBadge(bool broken) {
     return c;
 }
 
-void UiPainter::AddAll(art::AtlasBuilder& atlas) {
+void UiPainter::AddAll(art::AtlasBuilder& atlas, Frames frames) {
     atlas.Add("mark_queen", MiniCard("Q", false, 2));
     atlas.Add("mark_jack", MiniCard("J", true, 1));
     atlas.Add("mark_moon", Moon());
@@ -254,7 +254,26 @@ void UiPainter::AddAll(art::AtlasBuilder& atlas) {
     atlas.Add("arrow_right", Arrow(0));
     atlas.Add("arrow_up", Arrow(-art::kPi / 2));
     atlas.Add("arrow_down", Arrow(art::kPi / 2));
+    { // Glow: a soft halo around a rounded plate, clear inside (tinted where it is used).
+        Canvas c(128, 128);
+        const Mask plate = Box(24, 24, 80, 80, 20);
+        c.Fill(plate.Blurred(10).Union(Box(20, 20, 88, 88, 24)).Subtract(plate), kWhite);
+        atlas.Add("glow", std::move(c), Slice(48, 48, 48, 48));
+    }
+    { // Outline: a crisp rounded ring the shape of a card's edge, clear inside.
+        Canvas c(64, 64);
+        const Mask outer = Box(1, 1, 62, 62, 12);
+        c.Fill(outer.Subtract(Box(7, 7, 50, 50, 7)), kWhite);
+        atlas.Add("outline", std::move(c), Slice(20, 20, 20, 20));
+    }
+    if (frames == Frames::Old) {
+        AddOldFrames(atlas);
+    } else {
+        AddMintFrames(atlas);
+    }
+}
 
+void UiPainter::AddMintFrames(art::AtlasBuilder& atlas) {
     { // Panel: white rounded body over a soft shadow.
         Canvas c(128, 128);
         const Mask body = Box(14, 12, 100, 100, 26);
@@ -300,18 +319,6 @@ void UiPainter::AddAll(art::AtlasBuilder& atlas) {
             atlas.Add(on ? "radio_on" : "radio_off", std::move(c));
         }
     }
-    { // Glow: a soft halo around a rounded plate, clear inside (tinted where it is used).
-        Canvas c(128, 128);
-        const Mask plate = Box(24, 24, 80, 80, 20);
-        c.Fill(plate.Blurred(10).Union(Box(20, 20, 88, 88, 24)).Subtract(plate), kWhite);
-        atlas.Add("glow", std::move(c), Slice(48, 48, 48, 48));
-    }
-    { // Outline: a crisp rounded ring the shape of a card's edge, clear inside.
-        Canvas c(64, 64);
-        const Mask outer = Box(1, 1, 62, 62, 12);
-        c.Fill(outer.Subtract(Box(7, 7, 50, 50, 7)), kWhite);
-        atlas.Add("outline", std::move(c), Slice(20, 20, 20, 20));
-    }
     { // Text field: white with a grey border and a faint inner shadow along the top.
         Canvas c(96, 64);
         const Mask body = Box(2, 2, 92, 60, 14);
@@ -320,6 +327,73 @@ void UiPainter::AddAll(art::AtlasBuilder& atlas) {
         c.Fill(inner, kWhite);
         c.Fill(inner.Subtract(inner.Translated(0, 3)), Color::Black(0.08f));
         atlas.Add("input_field", std::move(c), Slice(18, 18, 18, 18));
+    }
+}
+
+void UiPainter::AddOldFrames(art::AtlasBuilder& atlas) {
+    const Color paperTop = Color::Hex(0xFBF5E2), paperBottom = Color::Hex(0xF1E6C8);
+    const Color rule = Color::Hex(0x1E4A2C);
+    const Color light = Color::White(0.95f), dark = Color::Hex(0x5E5A50);
+    { // Panel: a sheet of a score pad, square-cornered, with a heavy and a fine green rule around it.
+        Canvas c(128, 128);
+        const Mask sheet = Box(8, 6, 112, 112, 4);
+        c.Fill(sheet.Translated(3, 5).Blurred(4), Color::Black(0.4f));
+        c.Fill(sheet, Paint::Linear({0, 6}, {0, 118}, {{0, paperTop}, {1, paperBottom}}));
+        c.Fill(sheet.Subtract(Box(13, 11, 102, 102, 1)), rule);
+        c.Fill(Box(18, 16, 92, 92, 0).Subtract(Box(20, 18, 88, 88, 0)), rule);
+        atlas.Add("panel", std::move(c), Slice(30, 28, 30, 32));
+    }
+    { // Buttons: a raised key with a light top-left edge and a dark bottom-right one; pressed, the
+      // edges change places and the face darkens.
+        for (int pressed = 0; pressed < 2; ++pressed) {
+            Canvas c(200, 110);
+            const Mask body = Box(4, 4, 192, 102, 5);
+            c.Fill(body, Color::Hex(0x24231F));
+            const Mask face = Box(7, 7, 186, 96, 3);
+            const Color top = pressed ? Color::Hex(0xCFCABA) : Color::Hex(0xF1EDE2);
+            const Color bottom = pressed ? Color::Hex(0xC3BEAE) : Color::Hex(0xDAD4C4);
+            c.Fill(face, Paint::Linear({0, 7}, {0, 103}, {{0, top}, {1, bottom}}));
+            const Mask lit = face.Subtract(face.Translated(4, 4));
+            const Mask shaded = face.Subtract(face.Translated(-4, -4));
+            c.Fill(lit, pressed ? dark : light);
+            c.Fill(shaded, pressed ? light : dark);
+            atlas.Add(pressed ? "button_pressed" : "button", std::move(c), Slice(20, 20, 20, 20));
+        }
+    }
+    { // Switches: a sunken check box, empty or ticked in green.
+        for (int on = 1; on >= 0; --on) {
+            Canvas c(72, 72);
+            const Mask box = Box(6, 6, 60, 60, 2);
+            c.Fill(box, Color::White());
+            c.Fill(box.Subtract(box.Translated(3, 3)), dark);
+            c.Fill(box.Subtract(box.Translated(-3, -3)), Color::Hex(0xD8D2C2));
+            c.Fill(box.Subtract(Box(8, 8, 56, 56, 1)), Color::Hex(0x24231F));
+            if (on) {
+                c.Fill(Line({{18, 37}, {31, 50}, {55, 20}}, 8), rule);
+            }
+            atlas.Add(on ? "toggle_on" : "toggle_off", std::move(c));
+        }
+    }
+    { // Radio buttons: a sunken round well with a dark dot.
+        for (int on = 1; on >= 0; --on) {
+            Canvas c(64, 64);
+            const Vec2 ctr{32, 32};
+            c.Fill(Disc(ctr, 27), Color::Hex(0x24231F));
+            c.Fill(Disc(ctr, 24), Color::White());
+            c.Fill(Disc(ctr, 24).Subtract(Disc(ctr + Vec2{2, 2}, 23)), dark);
+            if (on) {
+                c.Fill(Disc(ctr, 11), rule);
+            }
+            atlas.Add(on ? "radio_on" : "radio_off", std::move(c));
+        }
+    }
+    { // Text field: white, sunk into the page: dark along the top and left.
+        Canvas c(96, 64);
+        const Mask body = Box(2, 2, 92, 60, 2);
+        c.Fill(body, Color::White());
+        c.Fill(body.Subtract(body.Translated(3, 3)), dark);
+        c.Fill(body.Subtract(body.Translated(-3, -3)), Color::Hex(0xD8D2C2));
+        atlas.Add("input_field", std::move(c), Slice(12, 12, 12, 12));
     }
 }
 

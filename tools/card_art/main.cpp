@@ -3,7 +3,8 @@
 // Outputs: three sets of card fronts as sheets with atlases, cards.png + cards.json (classic red and
 // black), cards_4color (green clubs, blue diamonds, large indices) and cards_ivory (navy and crimson
 // on ivory stock); six card backs back*.png; four table skins table*.png; ui.png + ui.json (badges,
-// icons, nine-slice backgrounds, the rate prompt's stars and the prize wheel's pointer); wheel.png
+// icons, nine-slice backgrounds, the rate prompt's stars and the prize wheel's pointer) and ui_old.png +
+// ui_old.json (the same with the Old design's backgrounds); wheel.png
 // (the prize wheel); and Previews/<design>.png, a small picture of each design for the pickers.
 // --preview also writes pictures for looking at the art (a contact sheet, close-ups) into DIR.
 //
@@ -122,6 +123,7 @@ struct Outputs {
     std::array<art::AtlasBuilder, kFrontsCount> cards{art::AtlasBuilder{2048, 2}, art::AtlasBuilder{2048, 2},
                                                       art::AtlasBuilder{2048, 2}};
     art::AtlasBuilder ui{1024, 2};
+    art::AtlasBuilder uiOld{1024, 2}; // the Old design's interface
     std::array<art::Canvas, kBacksCount> backs;
     std::array<art::Canvas, kTablesCount> tables;
 };
@@ -176,6 +178,10 @@ void WritePreviews(const Outputs& o, const std::string& dir) {
     ui.Clear(art::Color::Hex(0x56705C));
     ui.Draw(o.ui.Sheet(), 0, 0);
     ui.SavePng(dir + "/ui.png");
+    art::Canvas uiOld(o.uiOld.Sheet().Width(), o.uiOld.Sheet().Height());
+    uiOld.Clear(art::Color::Hex(0x1D6B35));
+    uiOld.Draw(o.uiOld.Sheet(), 0, 0);
+    uiOld.SavePng(dir + "/ui_old.png");
 }
 
 } // namespace
@@ -234,14 +240,21 @@ int main(int argc, char** argv) {
                       .Wheel(cardart::WheelPainter::GameLabels())
                       .SavePng(opt.out + "/wheel.png"));
         });
-        jobs.emplace_back([&] {
-            cardart::UiPainter(fonts).AddAll(o.ui);
-            o.ui.Add("star_on", cardart::WheelPainter::Star(true));
-            o.ui.Add("star_off", cardart::WheelPainter::Star(false));
-            o.ui.Add("wheel_pointer", cardart::WheelPainter::Pointer());
-            o.ui.Pack();
-            check(o.ui.Write(opt.out + "/ui.png", opt.out + "/ui.json"));
-        });
+        // The interface sheet of each design: the same badges and icons, the design's own frames.
+        auto interfaceSheet = [&](art::AtlasBuilder* sheet, cardart::UiPainter::Frames frames,
+                                  const char* name) {
+            jobs.emplace_back([&fonts, &opt, &check, sheet, frames, name] {
+                cardart::UiPainter(fonts).AddAll(*sheet, frames);
+                sheet->Add("star_on", cardart::WheelPainter::Star(true));
+                sheet->Add("star_off", cardart::WheelPainter::Star(false));
+                sheet->Add("wheel_pointer", cardart::WheelPainter::Pointer());
+                sheet->Pack();
+                const std::string base = opt.out + "/" + name;
+                check(sheet->Write(base + ".png", base + ".json"));
+            });
+        };
+        interfaceSheet(&o.ui, cardart::UiPainter::Frames::Mint, "ui");
+        interfaceSheet(&o.uiOld, cardart::UiPainter::Frames::Old, "ui_old");
         RunAll(jobs);
 
         // Each sheet keeps suits in the order clubs, diamonds, spades, hearts and ranks 2 to ace.
