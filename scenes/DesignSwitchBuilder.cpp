@@ -28,12 +28,13 @@ DesignItemToggle* DesignSwitch(MintUiBuilder& b, Object* row, const char* name, 
     o->AddComponent<ButtonSound>();
     engine::Ref<engine::Image> faceRef(face);
     engine::Ref<engine::Text> text(label);
-    toggle->onValueChanged.Add(toggle, [faceRef, text](bool isOn) {
+    const Color on = b.Paint(kPrimary), onText = b.Paint(kOnButton), offText = b.Paint(kInk);
+    toggle->onValueChanged.Add(toggle, [faceRef, text, on, onText, offText](bool isOn) {
         if (engine::Image* f = faceRef.Get()) {
-            f->color = isOn ? kPrimary : kOffFace;
+            f->color = isOn ? on : kOffFace;
         }
         if (engine::Text* t = text.Get()) {
-            t->color = isOn ? kWhite : kInk;
+            t->color = isOn ? onText : offText;
         }
     });
     return toggle;
@@ -63,7 +64,7 @@ DesignSelectorView* BuildDesignSelectorRow(MintUiBuilder& b, Object* window, flo
 ChangeDesignWindow* BuildChangeDesignWindow(MintUiBuilder& b, Object* root) {
     Object* o = b.Stretch("ChangeDesignWindow", root);
     auto [window, frame] = b.ModalFading<ChangeDesignWindow>(o, {960, 640});
-    b.Label(b.Top("Title", frame, 50, {880, 100}), "Switch the screen design?", kTitleFont - 6, kInk,
+    b.Label(b.Top("Title", frame, 50, {880, 100}), "Switch the screen design?", kTitleFont - 6, kTitle,
             TextAnchor::MiddleCenter, true);
     b.Label(b.Top("Text", frame, 170, {860, 220}),
             "The game screen opens again in the other design. Your match goes on from the start of "
