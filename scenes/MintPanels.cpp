@@ -180,7 +180,7 @@ SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float band
 
 template <class Notice>
 Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon, const std::string& text,
-                    Color iconTint = kWhite) {
+                    PanelTint iconTint = kWhite) {
     Object* o = b.Stretch(name, safeRoot);
     auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
     notice->holdShownSeconds = kNoticeHoldSeconds;
