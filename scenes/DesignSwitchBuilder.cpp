@@ -28,7 +28,7 @@ DesignItemToggle* DesignSwitch(MintUiBuilder& b, Object* row, const char* name, 
     o->AddComponent<ButtonSound>();
     engine::Ref<engine::Image> faceRef(face);
     engine::Ref<engine::Text> text(label);
-    const Color on = b.Paint(kPrimary), onText = b.Paint(kOnButton), offText = b.Paint(kInk);
+    const Color on = b.Look().Key(kPrimary), onText = b.Paint(kOnButton), offText = b.Paint(kInk);
     toggle->onValueChanged.Add(toggle, [faceRef, text, on, onText, offText](bool isOn) {
         if (engine::Image* f = faceRef.Get()) {
             f->color = isOn ? on : kOffFace;

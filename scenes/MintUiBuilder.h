@@ -150,7 +150,7 @@ public:
     // A pill button with a label; every button clicks.
     engine::Button* MakeButton(Object* o, const std::string& label, PanelTint tint,
                                float fontSize = kButtonFont) {
-        engine::Image* face = Img(o, "button", tint, true);
+        engine::Image* face = Img(o, "button", look_.Key(tint), true);
         auto* button = o->AddComponent<engine::Button>();
         button->targetGraphic = face;
         o->AddComponent<ButtonSound>();

@@ -59,20 +59,26 @@ SceneDesign OldDesign() {
     panels.Set(PanelRole::Ink, Color::Rgb(40, 32, 22))
         .Set(PanelRole::Muted, Color::Rgb(104, 92, 70))
         .Set(PanelRole::Title, Color::Rgb(136, 26, 30))
-        .Set(PanelRole::Primary, Color::Rgb(212, 234, 204))
-        .Set(PanelRole::Secondary, Color::White())
-        .Set(PanelRole::Danger, Color::Rgb(246, 208, 200))
+        .Set(PanelRole::Primary, Color::Rgb(30, 92, 52))
+        .Set(PanelRole::Secondary, Color::Rgb(78, 84, 76))
+        .Set(PanelRole::Danger, Color::Rgb(164, 30, 30))
         .Set(PanelRole::Gold, Color::Rgb(164, 112, 8))
-        .Set(PanelRole::Action, Color::Rgb(255, 236, 172))
+        .Set(PanelRole::Action, Color::Rgb(176, 120, 20))
         .Set(PanelRole::OnButton, Color::Rgb(24, 22, 18))
         .Set(PanelRole::Backdrop, Color::Rgb(0, 24, 8, 120))
         .Set(PanelRole::Banner, Color::Rgb(12, 40, 20, 225))
         .Set(PanelRole::RowShade, Color::Rgb(30, 74, 44, 30));
+    PanelLook::Palette keys = panels.palette;
+    keys[static_cast<std::size_t>(PanelRole::Primary)] = Color::Rgb(212, 234, 204);
+    keys[static_cast<std::size_t>(PanelRole::Secondary)] = Color::White();
+    keys[static_cast<std::size_t>(PanelRole::Danger)] = Color::Rgb(246, 208, 200);
+    keys[static_cast<std::size_t>(PanelRole::Action)] = Color::Rgb(255, 236, 172);
+    panels.keyFaces = keys;
 
     StartPanelLook& start = design.startPanel;
     start.title = panels(PanelTint(PanelRole::Title));
     start.text = panels(PanelTint(PanelRole::Muted));
-    start.button = panels(PanelTint(PanelRole::Primary));
+    start.button = panels.Key(PanelTint(PanelRole::Primary));
     start.buttonText = panels(PanelTint(PanelRole::OnButton));
     start.backdrop = panels(PanelTint(PanelRole::Backdrop));
     start.face = FontFace::Serif;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace hearts {
 
@@ -38,13 +39,21 @@ struct PanelTint {
 };
 
 struct PanelLook {
-    std::array<engine::Color, static_cast<std::size_t>(PanelRole::Count)> palette{};
+    using Palette = std::array<engine::Color, static_cast<std::size_t>(PanelRole::Count)>;
+    Palette palette{};
+    // The tints of the buttons' faces, where the design's keys are tinted apart from its text (a pale
+    // face under dark lettering); none: the palette.
+    std::optional<Palette> keyFaces;
     engine::FontFace face = engine::FontFace::Sans;      // every label
     engine::FontFace titleFace = engine::FontFace::Sans; // window titles
     const char* atlas = "ui"; // the picture sheet: "panel", "button", "toggle_on", "toggle_off", ...
 
     engine::Color operator()(PanelTint t) const {
         return t.byRole ? palette[static_cast<std::size_t>(t.role)] : t.color;
+    }
+    // The face of a button of `t`.
+    engine::Color Key(PanelTint t) const {
+        return keyFaces && t.byRole ? (*keyFaces)[static_cast<std::size_t>(t.role)] : (*this)(t);
     }
     PanelLook& Set(PanelRole role, engine::Color c) {
         palette[static_cast<std::size_t>(role)] = c;
