@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 
 #include <csignal>
@@ -40,6 +41,7 @@ bool QuitSignalReceived() {
 std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits) {
     std::int64_t frames = 0;
     const double startTime = world.GetClock().Time();
+    int drawnScene = -1; // the scene whose frames are being drawn (its first one is logged)
     for (;;) {
         if (g_signalled) {
             Log::info("quit signal received");
@@ -60,6 +62,10 @@ std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& lim
         platform.PollEvents(world);
         world.Update(platform.NextFrameDelta());
         platform.Render(world);
+        if (world.Scenes().ActiveSceneId() != drawnScene) {
+            drawnScene = world.Scenes().ActiveSceneId();
+            Log::info("first frame of scene " + world.Scenes().ActiveSceneName() + " drawn");
+        }
         world.EndFrame();
         ++frames;
     }

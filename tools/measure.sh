@@ -28,6 +28,9 @@ run $hearts --headless --autoplay --matches 100 --seed 1
 run $hearts --headless --autoplay --matches 1000 --seed 1
 echo "first drawn frame of the table (offscreen, including the PNG of it):"
 run $hearts --headless --phone --frames 1 --screenshot "$data/first.png"
+# Start-up of a returning player, to the first drawn frame of the game scene (window and headless).
+echo "start-up of a returning player, to the first drawn frame of the game scene:"
+bash tools/startup-time.sh $hearts
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "no display and no xvfb-run: window figures skipped"

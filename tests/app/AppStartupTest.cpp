@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,6 +26,11 @@ struct StartupCase {
     int userType;             // stored after the start
     const char* logged = nullptr;
 };
+
+// Test listings show the case by name.
+void PrintTo(const StartupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Startup : public ::testing::TestWithParam<StartupCase> {};
 
@@ -54,6 +60,8 @@ TEST_P(Startup, OpensThroughSplashIntoTheDesignTheFilesDecide) {
     ASSERT_NE(splash, std::string::npos) << log;
     ASSERT_NE(game, std::string::npos) << log;
     EXPECT_LT(splash, game);
+    // The line the start-up timing of tools/measure.sh reads.
+    EXPECT_NE(log.find(std::string("first frame of scene ") + c.scene + " drawn", game), std::string::npos);
     const char* other = std::string(c.scene) == "Mint" ? "scene Old loaded" : "scene Mint loaded";
     EXPECT_EQ(log.find(other), std::string::npos) << log;
     if (c.logged) {
