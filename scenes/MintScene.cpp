@@ -126,6 +126,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
 
     UIManager* uiManager = nullptr;
     HintControllerUI* hint = nullptr;
+    MintStartupFeatures features;
     if (ui) {
         MintPanelsInput input;
         input.canvas = canvasObject;
@@ -137,7 +138,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
         input.human = table.human;
         const MintPanels panels = BuildMintPanels(world, input);
         uiManager = panels.uiManager;
-        BuildMintStartupFeatures(world, input, panels, options.assetDir);
+        features = BuildMintStartupFeatures(world, input, panels, options.assetDir);
         hint = panels.hint;
     } else {
         engine::Log::error("no user-interface art in " + options.assetDir.string() +
@@ -146,6 +147,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
     StartPanelLook startLook = design.startPanel;
     startLook.atlas = ui;
     const GameStart start = BuildGameStart(world, canvasObject, services, startLook, uiManager);
+    ConnectStartPanel(world, features, start.startPanel);
     if (options.autoplay) {
         auto* driver = world.CreateObject("Autoplay", canvasObject)->AddComponent<AutoplayDriver>();
         driver->human = table.human;

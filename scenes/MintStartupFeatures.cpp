@@ -2,11 +2,15 @@
 
 #include "scenes/MintUiBuilder.h"
 #include "scenes/RatePanelBuilder.h"
+#include "scenes/ShowcaseStripBuilder.h"
+#include "scenes/StartPanel.h"
+#include "startup/DummyPanelController.h"
 #include "startup/FeaturesNotificationsHandler.h"
 #include "startup/LocalNotificationsClient.h"
 #include "startup/RateController.h"
 #include "startup/RetentionController.h"
 #include "startup/ScreenshotMaker.h"
+#include "startup/StartupFlowControllerUI.h"
 #include "startup/SupportManager.h"
 #include "ui/ShareNoticePanelUI.h"
 #include "ui/UIManager.h"
@@ -57,6 +61,41 @@ ShareNoticePanelUI* BuildShareNotice(MintUiBuilder& b, Object* root) {
 
 } // namespace
 
+void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features, const StartPanel& start) {
+    if (!start.controller) {
+        return;
+    }
+    if (auto* flow = start.controller->GetObject().Parent()->GetComponent<StartupFlowControllerUI>()) {
+        engine::Ref<RateController> rate(features.rate);
+        flow->requestRate = [rate] {
+            if (RateController* r = rate.Get()) {
+                r->RequestRate();
+            }
+        };
+    }
+    if (!features.wheel.panel || !features.input.canvas) {
+        return;
+    }
+    // Opened from the start panel, the wheel must draw over it.
+    features.wheel.panel->SetParent(features.input.canvas, false);
+    features.wheel.panel->SetAsLastSibling();
+    MintUiBuilder b(world, features.input, features.scale);
+    constexpr float kExtra = 460;
+    for (engine::Button* ok : {start.phoneOk, start.tabletOk}) {
+        if (!ok || !ok->GetObject().Parent()) {
+            continue;
+        }
+        Object* window = ok->GetObject().Parent();
+        engine::Transform& t = window->GetTransform();
+        t.SetSizeDelta(t.SizeDelta() + Vec2{0, b.U(kExtra)});
+        const float width = t.SizeDelta().x / b.U(1.0f) - 100;
+        Object* wheelButton = b.At("PrizeWheelButton", window, {0.5f, 0}, {0, 200}, {420, kButtonHeight});
+        Object* wheel = features.wheel.panel;
+        b.MakeButton(wheelButton, "Prize wheel", kAction)->onClick.Add([wheel] { wheel->SetActive(true); });
+        BuildShowcaseStrip(b, b.At("OtherGames", window, {0.5f, 0}, {0, 345}, {width, 260}), {width, 260});
+    }
+}
+
 void ContactSupport() {
     if (SupportManager* support = SupportManager::Instance()) {
         support->SendMail("Contact Us");
@@ -84,6 +123,8 @@ MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPan
                                              const MintPanels& panels,
                                              const std::filesystem::path& assetDir) {
     MintStartupFeatures out;
+    out.input = input;
+    out.scale = panels.scale;
     EnsureStartupServices(world);
     if (!panels.root || !panels.uiManager) {
         return out;

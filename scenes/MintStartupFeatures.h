@@ -15,10 +15,19 @@ class RateController;
 struct MintStartupFeatures {
     RateController* rate = nullptr;
     WheelPanel wheel;
+    MintPanelsInput input; // what the panels were built from (for the start panel's part)
+    float scale = 1;
 };
 
 MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPanelsInput& input,
                                              const MintPanels& panels, const std::filesystem::path& assetDir);
+
+struct StartPanel;
+
+// The start panel's part: a Prize wheel button and the other-games strip in each of its layouts
+// (each window grows to make room above its OK), the wheel drawn over the start panel, and the
+// second launch's rate request passed to the rate prompt.
+void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features, const StartPanel& start);
 
 // The settings' Contact us: the support mail with the subject "Contact Us".
 void ContactSupport();

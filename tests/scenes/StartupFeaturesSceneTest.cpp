@@ -58,7 +58,9 @@ struct Scene {
     engine::World world;
     engine::EventSystem events{world};
 
-    explicit Scene(const engine::Screen& s) : screen(s) {
+    // `launchCount` is the count stored before this launch (3: a later launch, whose start panel is
+    // dismissed first; 0: a launch whose start panel stays up; 2: the second launch).
+    explicit Scene(const engine::Screen& s, int launchCount = 3) : screen(s) {
         engine::Application::Reset();
         SingletonBase::ResetStaticState();
         installed = persistence.Install();
@@ -67,10 +69,13 @@ struct Scene {
         MintSceneOptions options;
         options.assetDir = HEARTS_ASSET_DIR;
         RegisterMintScene(world.Scenes(), options);
-        LaunchCounter::SetLaunchCount(3); // a later launch: the start panel is dismissed first
+        LaunchCounter::SetLaunchCount(launchCount);
         world.Scenes().LoadSceneNow("Mint");
         Frames(3);
         for (const char* layout : {"PhoneLayout", "TabletLayout"}) {
+            if (launchCount != 3) {
+                break;
+            }
             engine::Object* ok =
                 world.FindObject(std::string("Canvas/StartUp/StartPanel/Safe/") + layout + "/OkButton");
             if (ok && ok->ActiveInHierarchy()) {
@@ -94,6 +99,9 @@ struct Scene {
     }
     engine::Object* Find(const std::string& path) {
         engine::Object* o = world.FindObject("Canvas/Panels/" + path);
+        if (!o) {
+            o = world.FindObject("Canvas/" + path); // drawn over the start panel
+        }
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
@@ -185,18 +193,33 @@ TEST_P(OnEachScreen, ShareFromTheResultSavesThePictureAndSaysWhere) {
     EXPECT_EQ(s.desktop->Of("screenshot").size(), 2u);
 }
 
-TEST_P(OnEachScreen, TheWheelSpinsAndAnnouncesThePrize) {
-    Scene s(GetParam().screen);
-    s.Find("WheelPanel")->SetActive(true);
-    s.Frames(2);
+TEST_P(OnEachScreen, TheWheelIsReachedFromTheStartPanelSpinsAndAnnouncesThePrize) {
+    Scene s(GetParam().screen, 0);
+    const std::string layout = std::string("StartUp/StartPanel/Safe/") +
+                               (engine::Screen::current().isPortrait() ? "PhoneLayout" : "TabletLayout");
+    ASSERT_TRUE(s.Find(layout)->ActiveInHierarchy());
+    EXPECT_EQ(s.world.GetClock().Rate(), 0) << "the start panel holds the game";
+    s.Frames(3);
+    s.Shot("start");
+    ASSERT_TRUE(s.Tap(layout + "/PrizeWheelButton"));
+    ASSERT_TRUE(s.Find("WheelPanel")->ActiveSelf());
     s.Shot("wheel");
-    ASSERT_TRUE(s.Tap("WheelPanel/Safe/Window/SpinButton"));
+    ASSERT_TRUE(s.Tap("WheelPanel/Safe/Window/SpinButton")) << "drawn over the start panel";
     s.Frames(60);
     s.Shot("wheel-spinning");
     s.Frames(6 * 60);
     auto* prize = s.Find("WheelPanel/Safe/Window/Prize")->GetComponent<engine::Text>();
     EXPECT_THAT(prize->text, testing::MatchesRegex("You won .*!"));
     s.Shot("wheel-prize");
+    ASSERT_TRUE(s.Tap("WheelPanel/Safe/Window/CloseButton"));
+    EXPECT_FALSE(s.Find("WheelPanel")->ActiveSelf());
+    EXPECT_TRUE(s.Find(layout)->ActiveInHierarchy());
+}
+
+TEST(StartupFeaturesSceneTest, TheSecondLaunchAsksForARating) {
+    Scene s(engine::Screen::phonePreset(), 2);
+    s.Frames(3);
+    EXPECT_TRUE(s.Find("RatePanel")->ActiveSelf());
 }
 
 TEST_P(OnEachScreen, SettingsOfferContactUsAndTheOtherGamesFromTheRemoteList) {
