@@ -229,7 +229,14 @@ void AutoplayDriver::Update() {
     bool tapped = false;
     UIManager* ui = uiManager.Get();
     Human* h = human.Get();
-    if (ui && ui->endHandPanelControll && TapPanelButton(ui->endHandPanelControll->continueButton)) {
+    // A prompt over the game covers it: nothing else is tapped until it is answered.
+    const auto prompt = std::find_if(declineButtons.begin(), declineButtons.end(), [](const auto& ref) {
+        const engine::Button* b = ref.Get();
+        return b && b->interactable && b->GetObject().ActiveInHierarchy();
+    });
+    if (prompt != declineButtons.end()) {
+        tapped = TapPanelButton(*prompt);
+    } else if (ui && ui->endHandPanelControll && TapPanelButton(ui->endHandPanelControll->continueButton)) {
         tapped = true;
     } else if (ui && ui->winLosePanelControll && TapPanelButton(ui->winLosePanelControll->playAgainButton)) {
         tapped = true;

@@ -3,8 +3,10 @@
 // cards and then the pass button, when asked to play it taps a legal card (and the play point when a
 // confirming tap is needed), and it presses Continue on the hand-end panel and Play again on the
 // result panel once the panel has faded in completely (and, in a window, after a short reading
-// pause). Every tap is a pointer press and release at a visible spot of the element, sent through
-// the event system exactly as a person's finger would be; a tap that something covers does not land.
+// pause). Prompts that ask for something beside the game (the rate prompt) it declines the same way,
+// as a player who does not want them would. Every tap is a pointer press and release at a visible spot of the
+// element, sent through the event system exactly as a person's finger would be; a tap that something covers
+// does not land.
 //
 // Which cards: the choice the computer player would make in South's place, so an autoplayed South
 // plays as well as a Normal computer player. With the Hint control set, it taps Hint instead and
@@ -41,6 +43,9 @@ public:
     // Buttons that dismiss a panel holding the game (the start panel stops the game clock): tapped
     // whenever one is up, on real time.
     std::vector<engine::Ref<engine::Button>> dismissButtons;
+    // The declining buttons of prompts shown over the running game (the rate prompt's Not now):
+    // pressed once the prompt is fully shown and read, before anything else.
+    std::vector<engine::Ref<engine::Button>> declineButtons;
 
     AutoplayDriver();
     ~AutoplayDriver() override;

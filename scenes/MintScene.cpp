@@ -155,6 +155,7 @@ void BuildGameScene(World& world, const MintSceneOptions& options, const SceneDe
         driver->readingPause = options.autoplayReadingPause;
         driver->hint = options.autoplayWithHint ? hint : nullptr;
         driver->dismissButtons = {start.startPanel.phoneOk, start.startPanel.tabletOk};
+        driver->declineButtons = {features.rateNotNow};
     }
     // The atlas stays alive with the scene through the sprites.
 }

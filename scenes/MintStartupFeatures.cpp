@@ -137,7 +137,9 @@ MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPan
     manager->shareNotice = BuildShareNotice(b, panels.root);
     RatePanelSettings rate;
     rate.storePageLink = manager->storePageLink;
-    out.rate = BuildRatePanel(b, panels.root, rate);
+    const RatePanel ratePanel = BuildRatePanel(b, panels.root, rate);
+    out.rate = ratePanel.controller;
+    out.rateNotNow = ratePanel.notNow;
     out.wheel = BuildWheelPanel(b, panels.root, assetDir);
     return out;
 }

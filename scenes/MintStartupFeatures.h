@@ -8,12 +8,17 @@
 
 #include <filesystem>
 
+namespace engine {
+class Button;
+}
+
 namespace hearts {
 
 class RateController;
 
 struct MintStartupFeatures {
     RateController* rate = nullptr;
+    engine::Button* rateNotNow = nullptr;
     WheelPanel wheel;
     MintPanelsInput input; // what the panels were built from (for the start panel's part)
     float scale = 1;

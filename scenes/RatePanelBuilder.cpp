@@ -6,7 +6,7 @@ namespace hearts {
 
 using namespace mint;
 
-RateController* BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSettings& settings) {
+RatePanel BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSettings& settings) {
     Object* o = b.Stretch("RatePanel", root);
     Object* window = b.Modal(o, {960, 770});
     auto* rate = b.Node("RateController", root)->AddComponent<RateController>();
@@ -36,7 +36,8 @@ RateController* BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSe
     }
 
     Object* notNow = b.Top("NotNowButton", window, 560, {380, kButtonHeight}, -210);
-    b.MakeButton(notNow, "Not now", kSecondary)->onClick.Add([rate] { rate->NotNowButtonPressed(); });
+    engine::Button* notNowButton = b.MakeButton(notNow, "Not now", kSecondary);
+    notNowButton->onClick.Add([rate] { rate->NotNowButtonPressed(); });
     Object* rateObject = b.Top("RateButton", window, 560, {380, kButtonHeight}, 210);
     engine::Button* rateButton = b.MakeButton(rateObject, "", kPrimary);
     rate->_rateButton = rateButton;
@@ -44,7 +45,7 @@ RateController* BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSe
                                     TextAnchor::MiddleCenter, true);
     rateButton->onClick.Add([rate] { rate->RateButtonPressed(); });
     o->SetActive(false);
-    return rate;
+    return {rate, notNowButton};
 }
 
 } // namespace hearts

@@ -10,13 +10,17 @@ namespace hearts {
 
 class RateController;
 
+struct RatePanel {
+    RateController* controller = nullptr;
+    engine::Button* notNow = nullptr; // what a player who does not want to rate presses
+};
+
 struct RatePanelSettings {
     std::string storePageLink;
     std::string emailHeader = "Hearts: my rating";
     int notNowHoursDelay = 72;
 };
 
-RateController* BuildRatePanel(mint::MintUiBuilder& b, engine::Object* root,
-                               const RatePanelSettings& settings);
+RatePanel BuildRatePanel(mint::MintUiBuilder& b, engine::Object* root, const RatePanelSettings& settings);
 
 } // namespace hearts

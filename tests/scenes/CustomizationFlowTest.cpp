@@ -2,6 +2,7 @@
 // by taps on the built game scene, and the cards and the table show each pick at once; the picks
 // survive a restart. With HEARTS_SCREENSHOT_DIR set the test also writes the pictures of the README.
 
+#include "RatePromptAnswer.h"
 #include "core/Card.h"
 #include "core/Deck.h"
 #include "core/GameServices.h"
@@ -117,6 +118,7 @@ private:
         RegisterMintScene(world->Scenes(), options);
         world->Scenes().LoadSceneNow("Mint");
         Frames(2);
+        EXPECT_TRUE(scenetest::DeclineRatePrompt(*world, *events, 1.0 / 30));
     }
     void Stop() {
         if (!world) {

@@ -54,6 +54,14 @@ struct KeyboardScene {
         RegisterMintScene(world.Scenes(), options);
         LaunchCounter::SetLaunchCount(2); // a second launch: the game starts without the start panel
         world.Scenes().LoadSceneNow("Mint");
+        // It asks for a rating instead; declined from the keyboard.
+        if (platform) {
+            Frames(2);
+            EXPECT_TRUE(TabTo("RatePanel/Safe/Window/NotNowButton"));
+            Key(SDLK_RETURN);
+            Frame();
+            EXPECT_FALSE(world.FindObject("Canvas/Panels/RatePanel")->ActiveInHierarchy());
+        }
     }
     ~KeyboardScene() {
         world.Teardown();

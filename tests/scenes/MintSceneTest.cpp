@@ -1,5 +1,6 @@
 #include "scenes/MintScene.h"
 #include "MatchEndCounter.h"
+#include "RatePromptAnswer.h"
 #include "ScreenRect.h"
 #include "core/Hearts.h"
 #include "core/Human.h"
@@ -214,6 +215,31 @@ TEST(MintSceneTest, AutoplayPressesOnPanelsOnlyWhenFullyShownAndRead) {
     EXPECT_GE(shortestRead, kPause - 1.0 / 30.0);
 }
 
+// The second launch asks for a rating over the running game. Autoplay answers as a player who does
+// not want to rate: a tap on Not now once the prompt has been read, and then it plays on.
+TEST(MintSceneTest, AutoplayDeclinesTheSecondLaunchsRatePromptAndPlaysOn) {
+    constexpr float kPause = 1.0f;
+    MintFixture f(engine::Screen::tabletPreset(), true, kPause);
+    engine::Object* prompt = f.world.FindObject("Canvas/Panels/RatePanel");
+    engine::Object* notNow = f.world.FindObject("Canvas/Panels/RatePanel/Safe/Window/NotNowButton");
+    ASSERT_TRUE(prompt && notNow);
+    double shownAt = -1, pressedAt = -1;
+    notNow->GetComponent<engine::Button>()->onClick.Add([&] { pressedAt = f.world.GetClock().Time(); });
+    MatchEndCounter ended;
+    for (int frame = 0; frame < 60 * 60 * 60 && ended.results < 1; ++frame) {
+        f.world.Frame(1.0 / 60.0);
+        if (shownAt < 0 && prompt->ActiveInHierarchy()) {
+            shownAt = f.world.GetClock().Time();
+        }
+    }
+    ASSERT_GE(shownAt, 0) << "the second launch shows the rate prompt";
+    ASSERT_GE(pressedAt, 0) << "Not now was never tapped";
+    EXPECT_GE(pressedAt - shownAt, kPause - 1.0 / 30.0);
+    EXPECT_FALSE(prompt->ActiveInHierarchy());
+    EXPECT_TRUE(engine::PreferenceStore::active().HasKey("DateNotNowPresed"));
+    EXPECT_EQ(ended.results, 1);
+}
+
 TEST(MintSceneTest, SeatLabelsStayOnScreenAndApart) {
     const std::vector<engine::Screen> screens = {
         engine::Screen::phonePreset(), engine::Screen::tabletPreset(), engine::Screen(540, 1170, 200)};
@@ -358,6 +384,7 @@ TEST(MintSceneTest, TheRulesScrollToTheirLastLine) {
         ASSERT_TRUE(platform);
         engine::EventSystem events(f.world);
         f.world.Frame(1.0 / 60.0);
+        ASSERT_TRUE(scenetest::DeclineRatePrompt(f.world, events));
         f.world.FindObject("Canvas/Panels/UIManager")->GetComponent<UIManager>()->ShowSettingsPanel();
         f.world.Frame(1.0 / 60.0);
         ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SettingsPanel/Safe/Window/RulesButton")));
