@@ -7,6 +7,7 @@
 #include "startup/DummyPanelController.h"
 #include "startup/FeaturesNotificationsHandler.h"
 #include "startup/LocalNotificationsClient.h"
+#include "startup/OtherGamesLoaderView.h"
 #include "startup/RateController.h"
 #include "startup/RetentionController.h"
 #include "startup/ScreenshotMaker.h"
@@ -59,6 +60,8 @@ ShareNoticePanelUI* BuildShareNotice(MintUiBuilder& b, Object* root) {
     return notice;
 }
 
+void AddWheelAndShowcase(engine::World& world, const MintStartupFeatures& features, const StartPanel& start);
+
 } // namespace
 
 void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features, const StartPanel& start) {
@@ -73,14 +76,27 @@ void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features
             }
         };
     }
-    if (!features.wheel.panel || !features.input.canvas) {
+    if (!features.input.canvas) {
         return;
     }
+    if (features.wheel.panel) {
+        AddWheelAndShowcase(world, features, start);
+    }
+    // The back key's quit panel comes over everything, the start panel and the wheel included.
+    if (Object* quit = features.quitPanel) {
+        quit->SetParent(features.input.canvas, false);
+        quit->SetAsLastSibling();
+    }
+}
+
+namespace {
+
+void AddWheelAndShowcase(engine::World& world, const MintStartupFeatures& features, const StartPanel& start) {
     // Opened from the start panel, the wheel must draw over it.
     features.wheel.panel->SetParent(features.input.canvas, false);
     features.wheel.panel->SetAsLastSibling();
     MintUiBuilder b(world, features.input, features.scale);
-    constexpr float kExtra = 460;
+    constexpr float kExtra = 460, kStrip = 260;
     for (engine::Button* ok : {start.phoneOk, start.tabletOk}) {
         if (!ok || !ok->GetObject().Parent()) {
             continue;
@@ -92,9 +108,25 @@ void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features
         Object* wheelButton = b.At("PrizeWheelButton", window, {0.5f, 0}, {0, 200}, {420, kButtonHeight});
         Object* wheel = features.wheel.panel;
         b.MakeButton(wheelButton, "Prize wheel", kAction)->onClick.Add([wheel] { wheel->SetActive(true); });
-        BuildShowcaseStrip(b, b.At("OtherGames", window, {0.5f, 0}, {0, 345}, {width, 260}), {width, 260});
+        Object* area = b.At("OtherGames", window, {0.5f, 0}, {0, 345}, {width, kStrip});
+        auto* strip = BuildShowcaseStrip(b, area, {width, kStrip});
+        // Without games to show, the window closes up over the strip's room instead of leaving a gap.
+        const float room = b.U(kStrip + 20);
+        engine::Ref<Object> windowRef(window), areaRef(area);
+        strip->onItemsBuilt.Add(strip, [windowRef, areaRef, room](std::size_t count) {
+            Object* w = windowRef.Get();
+            Object* a = areaRef.Get();
+            if (count > 0 || !w || !a || !a->ActiveSelf()) {
+                return;
+            }
+            a->SetActive(false);
+            engine::Transform& wt = w->GetTransform();
+            wt.SetSizeDelta(wt.SizeDelta() - Vec2{0, room});
+        });
     }
 }
+
+} // namespace
 
 void ContactSupport() {
     if (SupportManager* support = SupportManager::Instance()) {
@@ -140,6 +172,7 @@ MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPan
     const RatePanel ratePanel = BuildRatePanel(b, panels.root, rate);
     out.rate = ratePanel.controller;
     out.rateNotNow = ratePanel.notNow;
+    out.quitPanel = manager->quitPanel.Get();
     out.wheel = BuildWheelPanel(b, panels.root, assetDir);
     return out;
 }

@@ -19,6 +19,7 @@ class RateController;
 struct MintStartupFeatures {
     RateController* rate = nullptr;
     engine::Button* rateNotNow = nullptr;
+    engine::Object* quitPanel = nullptr;
     WheelPanel wheel;
     MintPanelsInput input; // what the panels were built from (for the start panel's part)
     float scale = 1;
@@ -30,8 +31,8 @@ MintStartupFeatures BuildMintStartupFeatures(engine::World& world, const MintPan
 struct StartPanel;
 
 // The start panel's part: a Prize wheel button and the other-games strip in each of its layouts
-// (each window grows to make room above its OK), the wheel drawn over the start panel, and the
-// second launch's rate request passed to the rate prompt.
+// (each window grows to make room above its OK), the wheel drawn over the start panel, the quit
+// panel over both, and the second launch's rate request passed to the rate prompt.
 void ConnectStartPanel(engine::World& world, const MintStartupFeatures& features, const StartPanel& start);
 
 // The settings' Contact us: the support mail with the subject "Contact Us".

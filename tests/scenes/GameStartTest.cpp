@@ -118,12 +118,44 @@ TEST(GameStartTest, QuitOnTheQuitPanelEndsTheApp) {
     f.Frames(2);
     f.events->KeyDown(engine::Key::Escape);
     f.Frames(1);
-    ASSERT_TRUE(f.Tap("Canvas/Panels/QuitPanel/Safe/Window/CancelButton"));
+    ASSERT_TRUE(f.Tap("Canvas/QuitPanel/Safe/Window/CancelButton"));
     EXPECT_FALSE(engine::Application::QuitRequested());
     f.events->KeyDown(engine::Key::Escape);
     f.Frames(1);
-    ASSERT_TRUE(f.Tap("Canvas/Panels/QuitPanel/Safe/Window/QuitButton"));
+    ASSERT_TRUE(f.Tap("Canvas/QuitPanel/Safe/Window/QuitButton"));
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+// The back key's question comes over whatever the start shows: the start panel, the prize wheel
+// opened from it, the second launch's rate prompt. Its Cancel is reached, and what was under it stays.
+TEST(GameStartTest, TheQuitPanelComesOverTheStartPanelTheWheelAndTheRatePrompt) {
+    struct Case {
+        const char* name;
+        int launch;
+        const char* opener; // tapped first, when set
+        const char* beneath;
+    };
+    const Case cases[] = {
+        {"start panel", 1, nullptr, "Canvas/StartUp/StartPanel"},
+        {"wheel", 3, "Canvas/StartUp/StartPanel/Safe/PhoneLayout/PrizeWheelButton", "Canvas/WheelPanel"},
+        {"rate prompt", 2, nullptr, "Canvas/Panels/RatePanel"},
+    };
+    for (const Case& c : cases) {
+        GameSceneFixture f(engine::Screen::phonePreset(), false, "Mint", c.launch);
+        f.Frames(3);
+        if (c.opener) {
+            ASSERT_TRUE(f.Tap(c.opener)) << c.name;
+            f.Frames(2);
+        }
+        engine::Object* beneath = f.world.FindObject(c.beneath);
+        ASSERT_TRUE(beneath && beneath->ActiveInHierarchy()) << c.name;
+        f.events->KeyDown(engine::Key::Escape);
+        f.Frames(1);
+        EXPECT_TRUE(f.Tap("Canvas/QuitPanel/Safe/Window/CancelButton"))
+            << "the quit panel is under the " << c.name;
+        EXPECT_FALSE(f.world.FindObject("Canvas/QuitPanel")->ActiveInHierarchy()) << c.name;
+        EXPECT_TRUE(beneath->ActiveInHierarchy()) << c.name;
+    }
 }
 
 TEST(GameStartTest, TheStartPanelFitsPhoneAndTabletScreens) {

@@ -147,7 +147,7 @@ TEST(MintKeyboardTest, EnterNeverPressesWhatTheQuitPanelCovers) {
 
     KeyboardScene::Key(SDLK_ESCAPE);
     s.Frames(20);
-    engine::Object* quit = s.world.FindObject("Canvas/Panels/QuitPanel");
+    engine::Object* quit = s.world.FindObject("Canvas/QuitPanel");
     ASSERT_TRUE(quit && quit->ActiveInHierarchy());
     EXPECT_TRUE(s.Focused() == nullptr || IsUnder(s.Focused(), quit))
         << "the focus ring stays on " << s.Focused()->Path() << " behind the quit panel";

@@ -60,7 +60,12 @@ struct Scene {
 
     // `launchCount` is the count stored before this launch (3: a later launch, whose start panel is
     // dismissed first; 0: a launch whose start panel stays up; 2: the second launch).
-    explicit Scene(const engine::Screen& s, int launchCount = 3) : screen(s) {
+    // `showcase`: the remote list of other games, set before the scene loads.
+    explicit Scene(const engine::Screen& s, int launchCount = 3, const std::string& showcase = "")
+        : screen(s) {
+        if (!showcase.empty()) {
+            remote.Set("other_games_android", showcase);
+        }
         engine::Application::Reset();
         SingletonBase::ResetStaticState();
         installed = persistence.Install();
@@ -119,6 +124,20 @@ struct Scene {
         }
     }
 };
+
+// A remote list of four games with Base64 pictures, in priority order.
+std::string FourGames() {
+    std::string items;
+    const char* names[] = {"Spades Royale", "Gin Rummy", "Solitaire Classic", "Cribbage"};
+    const SDL_Color colours[] = {
+        {30, 90, 200, 255}, {200, 60, 40, 255}, {40, 160, 80, 255}, {230, 170, 20, 255}};
+    for (int i = 0; i < 4; ++i) {
+        items += std::string(i ? "," : "") + "{\"Name\":\"" + names[i] +
+                 "\",\"Priority\":" + std::to_string(i) + ",\"Link\":\"https://store.example/" +
+                 std::to_string(i) + "\",\"Image\":\"" + test_support::PngBase64(96, 96, colours[i]) + "\"}";
+    }
+    return "{\"Items\":[" + items + "]}";
+}
 
 struct ScreenCase {
     const char* name;
@@ -216,6 +235,28 @@ TEST_P(OnEachScreen, TheWheelIsReachedFromTheStartPanelSpinsAndAnnouncesThePrize
     EXPECT_TRUE(s.Find(layout)->ActiveInHierarchy());
 }
 
+// The start panel shows the other games of the remote list; without a list its window closes up.
+TEST_P(OnEachScreen, TheStartPanelShowsTheOtherGamesFromTheRemoteList) {
+    const std::string layout = std::string("StartUp/StartPanel/Safe/") +
+                               (GetParam().screen.isPortrait() ? "PhoneLayout" : "TabletLayout");
+    float fullHeight = 0;
+    {
+        Scene s(GetParam().screen, 0, FourGames());
+        s.Shot("start-showcase");
+        auto* content = s.Find(layout + "/OtherGames/Strip/Content");
+        ASSERT_EQ(content->ChildCount(), 4);
+        ASSERT_TRUE(s.Tap(layout + "/OtherGames/Strip/Content/" + content->Child(0)->Name()));
+        EXPECT_EQ(s.desktop->Of("url"), std::vector<std::string>{"https://store.example/0"});
+        EXPECT_TRUE(s.Find(layout)->ActiveInHierarchy()) << "the start panel stays until OK";
+        fullHeight = s.Find(layout)->GetTransform().SizeDelta().y;
+    }
+    Scene s(GetParam().screen, 0);
+    s.Shot("start-no-showcase");
+    EXPECT_FALSE(s.Find(layout + "/OtherGames")->ActiveSelf());
+    EXPECT_LT(s.Find(layout)->GetTransform().SizeDelta().y, fullHeight);
+    EXPECT_TRUE(s.Tap(layout + "/PrizeWheelButton"));
+}
+
 TEST(StartupFeaturesSceneTest, TheSecondLaunchAsksForARating) {
     Scene s(engine::Screen::phonePreset(), 2);
     s.Frames(3);
@@ -224,16 +265,7 @@ TEST(StartupFeaturesSceneTest, TheSecondLaunchAsksForARating) {
 
 TEST_P(OnEachScreen, SettingsOfferContactUsAndTheOtherGamesFromTheRemoteList) {
     Scene s(GetParam().screen);
-    std::string items;
-    const char* names[] = {"Spades Royale", "Gin Rummy", "Solitaire Classic", "Cribbage"};
-    const SDL_Color colours[] = {
-        {30, 90, 200, 255}, {200, 60, 40, 255}, {40, 160, 80, 255}, {230, 170, 20, 255}};
-    for (int i = 0; i < 4; ++i) {
-        items += std::string(i ? "," : "") + "{\"Name\":\"" + names[i] +
-                 "\",\"Priority\":" + std::to_string(i) + ",\"Link\":\"https://store.example/" +
-                 std::to_string(i) + "\",\"Image\":\"" + test_support::PngBase64(96, 96, colours[i]) + "\"}";
-    }
-    s.remote.Set("other_games_android", "{\"Items\":[" + items + "]}");
+    s.remote.Set("other_games_android", FourGames());
     ASSERT_TRUE(s.Tap("SafeArea/TableButtons/SettingsButton"));
     s.Frames(5);
     s.Shot("settings");
