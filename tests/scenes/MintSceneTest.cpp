@@ -433,6 +433,7 @@ TEST(MintSceneTest, SettingsPagesMarkMoreBelowUntilTheirEnd) {
             }
         };
         frames(1);
+        ASSERT_TRUE(scenetest::DeclineRatePrompt(f.world, events));
         ASSERT_TRUE(events.Click(f.world.FindObject("Canvas/Panels/SafeArea/TableButtons/SettingsButton")));
         frames(40);
         const std::string window = "Canvas/Panels/SettingsPanel/Safe/Window/";

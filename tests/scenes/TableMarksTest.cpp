@@ -4,6 +4,7 @@
 
 #include "ScreenRect.h"
 #include "scenes/GameSceneFixture.h"
+#include "scenes/RatePromptAnswer.h"
 
 #include "core/Card.h"
 #include "core/Hand.h"
@@ -41,7 +42,9 @@ using hearts::scenetest::Overlap;
 using hearts::scenetest::ScreenRect;
 
 struct TableScene : GameSceneFixture {
-    explicit TableScene(const engine::Screen& s) : GameSceneFixture(s, false, "Mint", 2) {}
+    explicit TableScene(const engine::Screen& s) : GameSceneFixture(s, false, "Mint", 2) {
+        EXPECT_TRUE(scenetest::DeclineRatePrompt(world, *events));
+    }
 
     Human* South() { return world.FindObjectOfType<Human>(); }
     Hearts* Match() { return world.FindObjectOfType<Hearts>(); }
