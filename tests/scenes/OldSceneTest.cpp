@@ -3,6 +3,7 @@
 
 #include "GameSceneFixture.h"
 #include "MatchEndCounter.h"
+#include "RatePromptAnswer.h"
 
 #include "core/Hearts.h"
 #include "engine/CanvasGroup.h"
@@ -114,7 +115,8 @@ TEST_P(OldOnEachScreen, AutoplayPlaysWholeMatchesWithEverySwitchOn) {
 // button: settings with its rules, statistics and names pages, rename, customization, scores, quit
 // and the restart question.
 TEST_P(OldOnEachScreen, EveryPanelOpensAndClosesByTaps) {
-    GameSceneFixture f(GetParam().screen, false, "Old", 2); // a second launch: no start panel
+    GameSceneFixture f(GetParam().screen, false, "Old", 2);        // a second launch: no start panel
+    ASSERT_TRUE(scenetest::DeclineRatePrompt(f.world, *f.events)); // it asks for a rating instead
     Pictures pictures(GetParam().name);
     f.Frames(150); // dealt, the pass panel up
     pictures.Take(f.world, "pass");
@@ -157,9 +159,9 @@ TEST_P(OldOnEachScreen, EveryPanelOpensAndClosesByTaps) {
 
     f.events->KeyDown(engine::Key::Escape);
     f.Frames(30);
-    ASSERT_TRUE(FullyShown(f, "Canvas/Panels/QuitPanel"));
+    ASSERT_TRUE(FullyShown(f, "Canvas/QuitPanel"));
     pictures.Take(f.world, "quit");
-    close("Canvas/Panels/QuitPanel/Safe/Window/CancelButton", "Canvas/Panels/QuitPanel");
+    close("Canvas/QuitPanel/Safe/Window/CancelButton", "Canvas/QuitPanel");
     EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
