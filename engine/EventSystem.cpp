@@ -320,9 +320,33 @@ void EventSystem::MoveFocus(Key key, bool shift) {
     }
 }
 
+Event<KeyPress&>& EventSystem::OnKey() {
+    static Event<KeyPress&> event;
+    return event;
+}
+
+void EventSystem::SetMarked(Object* object) {
+    marked_ = object;
+}
+
+Object* EventSystem::Marked() const {
+    return marked_.Get();
+}
+
+void EventSystem::LetterDown(char letter) {
+    if (InputField::Editing()) {
+        return;
+    }
+    KeyPress press{Key::Letter, false, letter, false};
+    OnKey().Invoke(press);
+}
+
 void EventSystem::KeyDown(Key key, bool shift) {
     if (InputField* field = InputField::Editing()) {
         switch (key) {
+        case Key::Space:
+        case Key::Letter:
+            return; // typed: the text comes through TextInput
         case Key::Backspace:
             field->Backspace();
             return;
@@ -357,6 +381,11 @@ void EventSystem::KeyDown(Key key, bool shift) {
             return;
         }
     }
+    KeyPress press{key, shift, 0, false};
+    OnKey().Invoke(press);
+    if (press.handled) {
+        return;
+    }
     switch (key) {
     case Key::Escape:
         OnBackKey().Invoke();
@@ -377,6 +406,8 @@ void EventSystem::KeyDown(Key key, bool shift) {
     case Key::Delete:
     case Key::Home:
     case Key::End:
+    case Key::Space:
+    case Key::Letter:
         return;
     }
 }

@@ -17,7 +17,9 @@
 // order), the arrows move it to the nearest one in that direction, Enter presses the focused one if a
 // click could still reach it (a panel opened over it takes the focus away).
 // While an InputField is being edited, typing, Backspace, Delete, Home, End and Left/Right edit it,
-// Enter submits and Escape stops editing. Otherwise Escape is the device's back key: OnBackKey().
+// Enter submits and Escape stops editing. Otherwise every key goes first to the listeners of OnKey()
+// (the game's own keys), and what they leave is handled here; Escape is the device's back key:
+// OnBackKey().
 //
 // The helpers ClickAtPixel / ClickAt / Click go through exactly the same path (tests, autoplay).
 
@@ -37,7 +39,16 @@ class Object;
 class Selectable;
 class World;
 
-enum class Key { Tab, Left, Right, Up, Down, Enter, Escape, Backspace, Delete, Home, End };
+enum class Key { Tab, Left, Right, Up, Down, Enter, Escape, Backspace, Delete, Home, End, Space, Letter };
+
+// A key as the listeners of OnKey() see it, before the event system's own handling; a listener that
+// acts on it sets `handled`, and the event system then leaves it alone.
+struct KeyPress {
+    Key key = Key::Enter;
+    bool shift = false;
+    char letter = 0; // 'a'..'z' for Key::Letter
+    bool handled = false;
+};
 
 class EventSystem {
 public:
@@ -50,6 +61,8 @@ public:
     static EventSystem* Current();
     // The device's back key (Escape on a desktop), raised when no text is being edited.
     static Event<>& OnBackKey();
+    // Every key while no text is being edited (typing into a field never reaches it).
+    static Event<KeyPress&>& OnKey();
 
     World& GetWorld() const { return world_; }
 
@@ -79,6 +92,8 @@ public:
 
     // --- keyboard
     void KeyDown(Key key, bool shift = false);
+    // A letter key ('a'..'z'); its text, when a field is being edited, comes through TextInput.
+    void LetterDown(char letter);
     // Typed text (UTF-8), for the InputField being edited.
     void TextInput(std::string_view utf8);
 
@@ -87,6 +102,12 @@ public:
     // drawn only on what this returns.
     Selectable* Focused();
     void SetFocus(Selectable* selectable);
+    // True when `s` takes input and a click at its centre would land on it now (the rule that keeps
+    // the focus off what a panel covers).
+    bool IsReachable(Selectable& s) { return Reachable(s); }
+    // An object outlined as the focus is, while no control has the focus (a card the keys are on).
+    void SetMarked(Object* object);
+    Object* Marked() const;
 
     float dragThreshold = 10; // pixels
 
@@ -119,6 +140,7 @@ private:
     bool dragging_ = false;
 
     Ref<Selectable> focus_;
+    Ref<Object> marked_;
     struct Focusable {
         Selectable* selectable;
         Vec2 centre;

@@ -85,7 +85,11 @@ constexpr const char* kRulesText =
     "Shoot the Moon. With this rule on, a player who takes all 13 hearts and the queen of spades loses "
     "those 26 points, and every other player scores 26 for the hand.\n\n"
     "The match ends after the hand in which a player's total reaches the match score (50, 100 or 150). "
-    "The lowest total wins; on equal totals the earlier seat wins, South first.";
+    "The lowest total wins; on equal totals the earlier seat wins, South first.\n\n"
+    "Keys. Left and Right move across your hand (while you play, only the cards you may play); Enter or "
+    "Space plays the card, or selects it when passing or when Confirm card selection is on (press again "
+    "to play it). P passes the three selected cards, H shows the hint, Z undoes back to the start of "
+    "the trick you last played to. Tab moves between the buttons and Escape opens the quit panel.";
 
 // A row of three mark badges inside `parent`, each `size` wide, laid from the left edge.
 MarksPanelUIController* MakeMarks(Builder& b, Object* parent, float size) {
@@ -598,6 +602,14 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     manager->changeDesignWindow = BuildChangeDesignWindow(b, root);
     manager->changePlayerNamePanelController = BuildRenamePanel(b, root);
     BuildRestartConfirmPanel(b, root, input.hearts, restartButton);
+    if (input.human) {
+        TableKeyControls keys;
+        keys.pass = manager->selectThreeCardsPanel->passButton.Get();
+        keys.hint = out.hint ? out.hint->hintButton.Get() : nullptr;
+        engine::Object* undo = out.hud->Find("UndoButton");
+        keys.undo = undo ? undo->GetComponent<engine::Button>() : nullptr;
+        AddTableKeys(managerObject, input.human, keys);
+    }
     manager->quitPanel = BuildQuitPanel(b, root);
     return out;
 }

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "scenes/MintUiBuilder.h"
 #include "ui/RestartConfirmPanelUI.h"
+#include "ui/TableKeysUI.h"
 #include "ui/UndoControllerUI.h"
 
 #include <tuple>
@@ -49,6 +50,16 @@ UndoControllerUI* BuildUndoControl(MintUiBuilder& b, Object* parent, Vec2 anchor
         }
     }
     return undo;
+}
+
+TableKeysUI* AddTableKeys(Object* at, Human* human, const TableKeyControls& controls) {
+    auto* keys = at->AddComponent<TableKeysUI>();
+    keys->human = human;
+    keys->passButton = controls.pass;
+    keys->hintButton = controls.hint;
+    keys->undoButton = controls.undo;
+    keys->lastTrickButton = controls.lastTrick;
+    return keys;
 }
 
 } // namespace hearts

@@ -15,7 +15,9 @@ class Object;
 namespace hearts {
 
 class Hearts;
+class Human;
 class RestartConfirmPanelUI;
+class TableKeysUI;
 class UndoControllerUI;
 
 namespace mint {
@@ -31,5 +33,15 @@ RestartConfirmPanelUI* BuildRestartConfirmPanel(mint::MintUiBuilder& b, engine::
 // at the anchor), bound to `hearts`.
 UndoControllerUI* BuildUndoControl(mint::MintUiBuilder& b, engine::Object* parent, engine::Vec2 anchor,
                                    engine::Vec2 pos, float size, Hearts* hearts);
+
+// The keys of the table, on `at`: the arrows, Enter and Space on South's hand, and the letters on the
+// controls given (any may be null).
+struct TableKeyControls {
+    engine::Button* pass = nullptr;
+    engine::Button* hint = nullptr;
+    engine::Button* undo = nullptr;
+    engine::Button* lastTrick = nullptr;
+};
+TableKeysUI* AddTableKeys(engine::Object* at, Human* human, const TableKeyControls& controls);
 
 } // namespace hearts

@@ -502,7 +502,15 @@ void SdlPlatform::PollEvents(World& world) {
             case SDLK_END:
                 events.KeyDown(Key::End);
                 break;
+            case SDLK_SPACE:
+                if (e.key.repeat == 0) {
+                    events.KeyDown(Key::Space);
+                }
+                break;
             default:
+                if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && e.key.repeat == 0) {
+                    events.LetterDown(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+                }
                 break;
             }
             break;
@@ -537,6 +545,8 @@ void SdlPlatform::Render(World& world) {
     DrawList::Options options;
     if (Selectable* focused = events.Focused()) {
         options.highlight = &focused->GetObject();
+    } else {
+        options.highlight = events.Marked();
     }
     list_.Build(world, options);
     lastWorld_ = &world;
