@@ -48,6 +48,7 @@
 #include "ui/TextHeightFitter.h"
 #include "ui/TrickPauseToggleUI.h"
 #include "ui/UIManager.h"
+#include "ui/UndoControllerUI.h"
 #include "ui/WinLosePanelControllerUI.h"
 
 #include <array>
@@ -506,7 +507,7 @@ Object* BuildQuitPanel(Builder& b, Object* root) {
 }
 
 Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager, Hearts* hearts, Human* human,
-                 HintControllerUI*& hint, engine::Button*& restartButton) {
+                 HintControllerUI*& hint, engine::Button*& restartButton, UndoControllerUI*& undo) {
     Object* hud = b.Node("TableButtons", safeRoot);
     hud->GetTransform().SetAnchors({0, 1}, {1, 1});
     hud->GetTransform().SetPivot({0.5f, 1});
@@ -529,9 +530,10 @@ Object* BuildHud(Builder& b, Object* safeRoot, float height, UIManager* manager,
     // sit under the corners).
     const Vec2 restart = b.Tablet() ? Vec2{20 + size + 24, 15} : Vec2{20, 15 + size + 24};
     restartButton = corner("RestartButton", "icon_restart", {0, 1}, restart.x, restart.y);
-    // Undo follows the restart control: under it on phones, beside it on tablets.
-    const Vec2 undo = b.Tablet() ? Vec2{restart.x + size + 24, 15} : Vec2{20, restart.y + size + 24};
-    BuildUndoControl(b, hud, {0, 1}, {undo.x, -undo.y}, size, hearts);
+    // Undo: on tablets beside the hint, in the top strip; on phones at the lower right, just above the
+    // player's hand. Both places stay clear of every design's seat labels and of North's hand.
+    undo = b.Tablet() ? BuildUndoControl(b, hud, {1, 1}, {-(restart.x + size + 24), -15}, size, hearts)
+                      : BuildUndoControl(b, safeRoot, {1, 0}, {-20, 370}, size, hearts);
     if (human) {
         // Mirrors the restart control on the right: it lights the card (or the three) Hard would pick.
         const Vec2 at = b.Tablet() ? Vec2{-restart.x, restart.y} : Vec2{-20, restart.y};
@@ -577,7 +579,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
     auto* manager = managerObject->AddComponent<UIManager>();
     out.uiManager = manager;
     engine::Button* restartButton = nullptr;
-    out.hud = BuildHud(b, safe, 160, manager, input.hearts, input.human, out.hint, restartButton);
+    out.hud = BuildHud(b, safe, 160, manager, input.hearts, input.human, out.hint, restartButton, out.undo);
 
     // Drawing order, back to front: the pass band and notices, then the modal panels, the rename
     // panel over the settings (it is opened from the names page), and the quit panel over everything.
@@ -606,8 +608,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         TableKeyControls keys;
         keys.pass = manager->selectThreeCardsPanel->passButton.Get();
         keys.hint = out.hint ? out.hint->hintButton.Get() : nullptr;
-        engine::Object* undo = out.hud->Find("UndoButton");
-        keys.undo = undo ? undo->GetComponent<engine::Button>() : nullptr;
+        keys.undo = out.undo ? out.undo->undoButton.Get() : nullptr;
         AddTableKeys(managerObject, input.human, keys);
     }
     manager->quitPanel = BuildQuitPanel(b, root);

@@ -11,7 +11,8 @@
 // Layout: everything a panel shows sits inside the screen's safe area. The table buttons are round icon
 // buttons of `MintPanels::hudHeight` canvas units (margins included) at the top of the safe area:
 // settings in the top-left corner and scores in the top-right one; the restart control under the
-// settings button on phones, beside it on tablets, and the "Hint" control likewise on the right. The middle
+// settings button on phones, beside it on tablets, and the "Hint" control likewise on the right; "Undo"
+// beside the hint on tablets and, on phones, at the lower right just above South's hand. The middle
 // of the top strip stays free for North's hand. The pass panel sits in a band above South's hand
 // (`passBandBottom`..`passBandTop`, fractions of the safe area's height from its bottom edge) and lets taps
 // through to the cards and the play area everywhere except on its pass button. The notices sit above the
@@ -38,6 +39,7 @@ class Human;
 class Player;
 class UIManager;
 struct PanelLook;
+class UndoControllerUI;
 
 enum class MintLayout { Phone, Tablet };
 
@@ -62,6 +64,7 @@ struct MintPanels {
     float passBandBottom = 0;
     float passBandTop = 0;
     HintControllerUI* hint = nullptr; // the "Hint" control (with a human in the scene)
+    UndoControllerUI* undo = nullptr; // the "Undo" control
 };
 
 MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input);

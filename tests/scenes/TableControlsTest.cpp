@@ -7,6 +7,7 @@
 #include "core/Trick.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "persistence/StatsManager.h"
+#include "ui/UndoControllerUI.h"
 #include "ui/WinLosePanelControllerUI.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ struct TableControls : ::testing::TestWithParam<MintLayout> {
     UiScene scene{Layout(GetParam())};
     engine::Object* Hud(const char* button) { return scene.panels.hud->Find(button); }
     engine::Object* Question() { return scene.Find("Canvas/Panels/RestartPanel"); }
-    engine::Button* UndoButton() { return Hud("UndoButton")->GetComponent<engine::Button>(); }
+    engine::Button* UndoButton() { return scene.panels.undo->undoButton.Get(); }
     int undos = 0;
     engine::Event<>::Id counting = Hearts::undone.Add([this] { ++undos; });
     ~TableControls() override { Hearts::undone.Remove(counting); }
