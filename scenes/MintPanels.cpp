@@ -32,6 +32,7 @@
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
 #include "ui/HintControllerUI.h"
+#include "ui/LastTrickControllerUI.h"
 #include "ui/NoPassingNoticeUI.h"
 #include "ui/PlayerNameChangeItemUI.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
@@ -90,7 +91,8 @@ constexpr const char* kRulesText =
     "Keys. Left and Right move across your hand (while you play, only the cards you may play); Enter or "
     "Space plays the card, or selects it when passing or when Confirm card selection is on (press again "
     "to play it). P passes the three selected cards, H shows the hint, Z undoes back to the start of "
-    "the trick you last played to. Tab moves between the buttons and Escape opens the quit panel.";
+    "the trick you last played to, and L shows the last trick again (L again puts it away). Tab moves "
+    "between the buttons and Escape opens the quit panel.";
 
 // A row of three mark badges inside `parent`, each `size` wide, laid from the left edge.
 MarksPanelUIController* MakeMarks(Builder& b, Object* parent, float size) {
@@ -609,6 +611,7 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         keys.pass = manager->selectThreeCardsPanel->passButton.Get();
         keys.hint = out.hint ? out.hint->hintButton.Get() : nullptr;
         keys.undo = out.undo ? out.undo->undoButton.Get() : nullptr;
+        keys.lastTrick = world.FindObjectOfType<LastTrickControllerUI>(true);
         AddTableKeys(managerObject, input.human, keys);
     }
     manager->quitPanel = BuildQuitPanel(b, root);

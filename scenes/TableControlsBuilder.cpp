@@ -58,7 +58,7 @@ TableKeysUI* AddTableKeys(Object* at, Human* human, const TableKeyControls& cont
     keys->passButton = controls.pass;
     keys->hintButton = controls.hint;
     keys->undoButton = controls.undo;
-    keys->lastTrickButton = controls.lastTrick;
+    keys->lastTrick = controls.lastTrick;
     return keys;
 }
 

@@ -16,6 +16,7 @@ namespace hearts {
 
 class Hearts;
 class Human;
+class LastTrickControllerUI;
 class RestartConfirmPanelUI;
 class TableKeysUI;
 class UndoControllerUI;
@@ -40,7 +41,7 @@ struct TableKeyControls {
     engine::Button* pass = nullptr;
     engine::Button* hint = nullptr;
     engine::Button* undo = nullptr;
-    engine::Button* lastTrick = nullptr;
+    LastTrickControllerUI* lastTrick = nullptr;
 };
 TableKeysUI* AddTableKeys(engine::Object* at, Human* human, const TableKeyControls& controls);
 

@@ -2,6 +2,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Object.h"
+#include "ui/TapArea.h"
 
 #include <algorithm>
 
@@ -19,6 +20,21 @@ bool Reachable(engine::EventSystem& events, Card& card) {
     const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     for (engine::Object* o = events.Raycast(centre); o; o = o->Parent()) {
         if (o->GetComponent<Card>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A click at the centre of `target` lands on it (or on something under it).
+bool Reaches(engine::EventSystem& events, const engine::Object& target) {
+    engine::Vec2 corners[4];
+    if (!target.ActiveInHierarchy() || !engine::DrawList::PixelCorners(target, corners)) {
+        return false;
+    }
+    const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    for (const engine::Object* o = events.Raycast(centre); o; o = o->Parent()) {
+        if (o == &target) {
             return true;
         }
     }
@@ -123,6 +139,29 @@ bool TableKeysUI::Press(engine::Button* button) {
     return true;
 }
 
+bool TableKeysUI::ToggleLastTrick() {
+    LastTrickControllerUI* last = lastTrick.Get();
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!last || !events) {
+        return false;
+    }
+    // As a tap would: on the trick area while the last trick is away, anywhere while it shows.
+    bool reachable = false;
+    if (last->IsShown()) {
+        const TapArea* close = last->closeArea.Get();
+        reachable = close && Reaches(*events, close->GetObject());
+    } else {
+        for (const engine::Ref<TapArea>& area : last->openAreas) {
+            reachable = reachable || (area && Reaches(*events, area->GetObject()));
+        }
+    }
+    if (!reachable) {
+        return false;
+    }
+    last->ToggleLastTrick();
+    return true;
+}
+
 void TableKeysUI::OnKey(engine::KeyPress& key) {
     switch (key.key) {
     case engine::Key::Left:
@@ -150,7 +189,7 @@ void TableKeysUI::OnKey(engine::KeyPress& key) {
             key.handled = Press(undoButton.Get());
             return;
         case 'l':
-            key.handled = Press(lastTrickButton.Get());
+            key.handled = ToggleLastTrick();
             return;
         default:
             return;

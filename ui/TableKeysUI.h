@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
 #include "engine/Ref.h"
+#include "ui/LastTrickControllerUI.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     engine::Ref<engine::Button> passButton;
     engine::Ref<engine::Button> hintButton;
     engine::Ref<engine::Button> undoButton;
-    engine::Ref<engine::Button> lastTrickButton; // optional
+    engine::Ref<LastTrickControllerUI> lastTrick; // optional
 
     // The card the arrow keys are on (null when none).
     Card* FocusedCard() const { return focused_.Get(); }
@@ -43,6 +44,7 @@ private:
     bool MoveFocus(int step);
     bool ChooseFocused();
     bool Press(engine::Button* button);
+    bool ToggleLastTrick();
     void SetFocused(Card* card);
 
     CardRef focused_;

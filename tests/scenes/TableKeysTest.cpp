@@ -9,6 +9,7 @@
 #include "engine/InputField.h"
 #include "persistence/GameplaySettingsManager.h"
 #include "ui/HintControllerUI.h"
+#include "ui/LastTrickControllerUI.h"
 #include "ui/TableKeysUI.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,39 @@ TEST_P(TableKeys, NoKeyPlaysUnderAPanelOrFromTheNameField) {
     EXPECT_TRUE(field->GetText().ends_with("z p"));
     EXPECT_TRUE(south->selectedCards.empty());
     EXPECT_FALSE(south->isCardsSubmited);
+}
+
+// L shows the last trick and puts it away again, as taps on the trick area do; not under a panel.
+TEST_P(TableKeys, LShowsTheLastTrick) {
+    ASSERT_TRUE(s.platform);
+    Human* south = s.South();
+    auto* last = s.world.FindObjectOfType<LastTrickControllerUI>(true);
+    ASSERT_NE(last, nullptr);
+    // South plays by taps until a trick has been taken and South is to play again.
+    ASSERT_TRUE(s.FramesUntil([&] {
+        if (south->IsChoosingPass()) {
+            for (int i = 0; south->selectedCards.size() < 3; ++i) {
+                south->OnCardClicked(south->hand->Get(i));
+            }
+            south->SubmitSelectedCards();
+        } else if (south->IsChoosingPlay() && !last->LastTrick()) {
+            south->OnCardClicked(south->legalCards.front().Get());
+            if (!south->isCardsSubmited) {
+                south->OnPlayAreaClicked();
+            }
+        }
+        return last->LastTrick() && south->IsChoosingPlay();
+    }));
+    s.Frames(2);
+    s.Press(SDLK_l);
+    EXPECT_TRUE(last->IsShown());
+    s.Press(SDLK_l);
+    EXPECT_FALSE(last->IsShown());
+
+    ASSERT_TRUE(s.Click("Canvas/Panels/SafeArea/TableButtons/SettingsButton"));
+    s.Frames(30);
+    s.Press(SDLK_l);
+    EXPECT_FALSE(last->IsShown()) << "L reached the table under the settings panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableKeys, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
