@@ -6,18 +6,22 @@
 #include "RatePromptAnswer.h"
 
 #include "core/Hearts.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/DrawList.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "persistence/GameplaySettingsManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace hearts;
@@ -275,4 +279,94 @@ TEST(OldSceneTest, AMatchSavedInMintGoesOnInOld) {
         game.world->Frame(1.0 / 60.0);
     }
     EXPECT_EQ(game.Match().data->CurrendRoundIndex, 3);
+}
+
+namespace {
+
+// The rectangle an object covers on the screen, in pixels (rows counted down from the top).
+engine::Rect PixelRect(const engine::Object& o) {
+    engine::Vec2 c[4];
+    EXPECT_TRUE(engine::DrawList::PixelCorners(o, c)) << o.Path();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const engine::Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f &&
+           b.y < a.y + a.h - 0.5f;
+}
+
+engine::Screen WithNotch(engine::Screen s, float top, float bottom) {
+    s.setSafeArea({0, bottom, static_cast<float>(s.width()), static_cast<float>(s.height()) - top - bottom});
+    return s;
+}
+
+} // namespace
+
+// The Old table on the screens the game runs on (phones with and without a notch, tablets, desktop
+// windows of other shapes), once the cards are dealt: the seats' plates, the match's target and the
+// table's buttons lie
+// inside the safe area, none covers another, and none lies over South's cards or a play spot.
+TEST(OldSceneTest, TheTableKeepsItsPartsOnScreenAndApart) {
+    const std::vector<std::pair<const char*, engine::Screen>> screens = {
+        {"phone", engine::Screen::phonePreset()},
+        {"phone with notch", engine::Screen::phoneNotchPreset()},
+        {"phone 16:9 with notch", WithNotch(engine::Screen(1080, 1920, 440), 100, 60)},
+        {"small window 540x1170", engine::Screen(540, 1170, 200)},
+        {"tablet", engine::Screen::tabletPreset()},
+        {"desktop window 1600x900", engine::Screen(1600, 900, 96)},
+        {"desktop window 1280x1024", engine::Screen(1280, 1024, 96)},
+    };
+    for (const auto& [name, screen] : screens) {
+        SCOPED_TRACE(name);
+        GameSceneFixture f(screen, false, "Old", 2);
+        f.Frames(150); // dealt
+        const engine::Rect safe = screen.safeArea();
+        const float top = static_cast<float>(screen.height()) - safe.y - safe.h;
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        for (const char* seat : {"South", "West", "North", "East"}) {
+            parts.emplace_back(
+                std::string(seat) + " plate",
+                PixelRect(*f.world.FindObject(std::string("Canvas/Seats/") + seat + "/Label")));
+        }
+        parts.emplace_back("target plate", PixelRect(*f.world.FindObject("Canvas/Seats/Target")));
+        for (engine::Object* button : f.world.FindObject("Canvas/Panels/SafeArea/TableButtons")->Children()) {
+            if (button->ActiveInHierarchy() && button->GetComponent<engine::Button>()) {
+                parts.emplace_back(button->Name(), PixelRect(*button));
+            }
+        }
+        for (const auto& [part, r] : parts) {
+            EXPECT_GE(r.x, safe.x - 0.5f) << part;
+            EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << part;
+            EXPECT_GE(r.y, top - 0.5f) << part;
+            EXPECT_LE(r.y + r.h, top + safe.h + 0.5f) << part;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " and " << parts[j].first << ": " << parts[i].second.x << ","
+                    << parts[i].second.y << " " << parts[i].second.w << "x" << parts[i].second.h << " / "
+                    << parts[j].second.x << "," << parts[j].second.y << " " << parts[j].second.w << "x"
+                    << parts[j].second.h;
+            }
+        }
+        std::vector<std::pair<std::string, engine::Rect>> covered;
+        for (engine::Object* card : f.world.FindObject("Canvas/Seats/South/Hand")->Children()) {
+            covered.emplace_back("South's " + card->Name(), PixelRect(*card));
+        }
+        for (const char* seat : {"South", "West", "North", "East"}) {
+            covered.emplace_back(
+                std::string(seat) + "'s play spot",
+                PixelRect(*f.world.FindObject(std::string("Canvas/PlayPoints/") + seat + "Point")));
+        }
+        ASSERT_GE(covered.size(), 13u + 4u) << "South holds the dealt cards";
+        for (const auto& [part, r] : parts) {
+            for (const auto& [what, c] : covered) {
+                EXPECT_FALSE(Overlap(r, c)) << part << " covers " << what;
+            }
+        }
+    }
 }
