@@ -36,6 +36,10 @@ bool FileRemoteSettings::Reload() {
             values_[key] = value.get<std::string>();
         } else if (value.is_number() || value.is_boolean()) {
             values_[key] = engine::Json::dump(value);
+        } else {
+            // A list, an object or null where a setting's text belongs: that setting keeps its default.
+            engine::Log::warning("Remote setting \"" + key + "\" in " + path_.string() +
+                                 " is not text, a number or true/false: its default is used");
         }
     }
     loaded_ = true;

@@ -129,7 +129,10 @@ TEST(FileRemoteSettingsTest, ReadsTextValuesAndAnswersDefaultsOtherwise) {
     const auto path = dir / "remote-config.json";
     ASSERT_TRUE(engine::writeFileAtomically(
         path, R"({"card_confirmation":"1","animation_slow_coef":2,"color_style":"","x":[1]})"));
+    engine::LogCapture wrongType;
     FileRemoteSettings remote(path);
+    EXPECT_EQ(remote.GetRemoteConfigValue("x", "d"), "d");
+    EXPECT_EQ(wrongType.warnings(), 1) << "a setting of the wrong type is named once";
     EXPECT_EQ(remote.GetRemoteConfigValue("card_confirmation", "0"), "1");
     EXPECT_EQ(remote.GetRemoteConfigValue("animation_slow_coef", "1"), "2");
     EXPECT_EQ(remote.GetRemoteConfigValue("color_style", "0"), "0"); // empty text: the default
