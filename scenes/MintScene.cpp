@@ -69,7 +69,7 @@ TableLayout TabletTable() {
     t.seats[3] = {{1, 0.5f}, {-40, 20}, 940, 90, {1, 0.5f}, {-210, 520}, true, {340, 0}, {1, 0.5f}, {380, 0}};
     // Wide: "Your turn" beside South's label; the target under the scores button.
     t.yourTurnBeside = true;
-    t.targetPos = {-85, -200};
+    t.targetPos = {-95, -200};
     return t;
 }
 

@@ -16,9 +16,8 @@ TableLayout PhoneTable() {
     t.seats[1] = {{0, 0.5f}, {28, -20}, 720, -90, {0, 1}, {24, -580}, true, {-250, 40}, {0, 0.5f}, {-330, 0}};
     t.seats[2] = {{0.5f, 1}, {0, -58}, 620, 0, {0.5f, 1}, {0, -250}, true, {0, 330}, {0.5f, 1}, {0, 330}};
     t.seats[3] = {{1, 0.5f}, {-28, -20}, 720, 90, {1, 1}, {-24, -580}, true, {250, 40}, {1, 0.5f}, {330, 0}};
-    // The match's target at the right end of South's row.
-    t.targetAnchor = {1, 0};
-    t.targetPos = {-110, 430};
+    // The match's target under the hint, clear of East's plate and of Undo above South's hand.
+    t.targetPos = {-110, -360};
     return t;
 }
 
@@ -26,8 +25,9 @@ TableLayout TabletTable() {
     TableLayout t{{2560, 1920}, 1, {200, 280}, 44, 44, 58, {}, {170, 238}, {200, 280}};
     t.seats[0] = {{0.5f, 0}, {0, 220}, 1500, 0, {0, 0}, {40, 140}, true, {0, -250}, {0.5f, 0}, {0, -380}};
     t.seats[1] = {{0, 0.5f}, {40, 40}, 900, -90, {0, 1}, {40, -360}, true, {-330, 30}, {0, 0.5f}, {-380, 0}};
-    // North's plate to the right of its hand, clear of the buttons in both top corners.
-    t.seats[2] = {{0.5f, 1}, {0, -70}, 900, 0, {0.5f, 1}, {620, -130}, true, {0, 310}, {0.5f, 1}, {0, 380}};
+    // North's plate to the left of its hand, where two corner buttons leave more room than the
+    // three (scores, hint, undo) on the right, down to 5:4 desktop windows.
+    t.seats[2] = {{0.5f, 1}, {0, -70}, 900, 0, {0.5f, 1}, {-640, -130}, true, {0, 310}, {0.5f, 1}, {0, 380}};
     t.seats[3] = {{1, 0.5f}, {-40, 40}, 900, 90, {1, 1}, {-40, -360}, true, {330, 30}, {1, 0.5f}, {380, 0}};
     // The match's target under the scores button, its whole plate on the screen.
     t.targetPos = {-110, -200};
