@@ -29,6 +29,21 @@ void BM_HandNormalPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_HandNormalPlayers);
 
+// The same hands into one record kept from hand to hand, as a caller playing many hands does.
+void BM_HandNormalPlayersKeptRecord(benchmark::State& state) {
+    const HandSimulator sim(RuleOptions{true, true}, DifficultyLevel::Normal);
+    HandResult r;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        sim.PlaySeededInto(r, seed, static_cast<int>(seed % 4) + 1);
+        benchmark::DoNotOptimize(r.scores);
+        ++seed;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = hands");
+}
+BENCHMARK(BM_HandNormalPlayersKeptRecord);
+
 void BM_HandEasyPlayers(benchmark::State& state) {
     const HandSimulator sim(RuleOptions{true, true}, DifficultyLevel::Easy);
     std::uint64_t seed = 1;

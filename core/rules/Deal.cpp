@@ -2,6 +2,8 @@
 
 #include "core/rules/SeededRandom.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace hearts {
@@ -28,11 +30,35 @@ Hands DealFromDeckOrder(std::span<const CardData> deck) {
     return hands;
 }
 
+namespace {
+
+// A fresh deck as the bit numbers of its cards in CardSet: the shuffle moves the same places, and
+// dealing a card is one OR.
+constexpr std::array<std::uint8_t, kDeckSize> NewDeckBits() {
+    std::array<std::uint8_t, kDeckSize> deck{};
+    for (int i = 0; i < kDeckSize; ++i) {
+        deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(CardSet::BitOf(CardData::FromIndex(i)));
+    }
+    return deck;
+}
+
+} // namespace
+
 Hands DealFromSeed(std::uint64_t seed) {
     SeededRandom random(seed);
-    DeckOrder deck = NewDeckOrder();
+    std::array<std::uint8_t, kDeckSize> deck = NewDeckBits();
     ShuffleDeck(deck, random);
-    return DealFromDeckOrder(deck);
+    // Blocks from the top, as DealFromDeckOrder deals.
+    Hands hands{};
+    std::size_t top = deck.size();
+    for (CardSet& hand : hands) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < kHandSize; ++k) {
+            bits |= std::uint64_t{1} << deck[--top];
+        }
+        hand = CardSet::FromBits(bits);
+    }
+    return hands;
 }
 
 bool IsCompleteDeal(const Hands& hands) {

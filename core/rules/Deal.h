@@ -6,6 +6,7 @@
 #include "core/rules/CardTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -20,10 +21,10 @@ DeckOrder NewDeckOrder();
 
 // Fisher–Yates shuffle. `nextInt(n)` must return a uniform whole number in [0, n). Exactly 51
 // draws are made, in this order: for i = 51 down to 1, j = nextInt(i + 1), then deck[i] and
-// deck[j] are swapped.
-template <class NextInt>
-void ShuffleDeck(DeckOrder& deck, NextInt&& nextInt) {
-    for (int i = kDeckSize - 1; i > 0; --i) {
+// deck[j] are swapped. Any element type shuffles the same way (a deck of card bit numbers included).
+template <class Card, std::size_t N, class NextInt>
+void ShuffleDeck(std::array<Card, N>& deck, NextInt&& nextInt) {
+    for (int i = static_cast<int>(N) - 1; i > 0; --i) {
         const int j = nextInt(i + 1);
         std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
     }

@@ -55,11 +55,14 @@ HandResult HandSimulator::Play(const Hands& deal, int handNumber) const {
     if (!IsCompleteDeal(deal)) {
         throw std::invalid_argument("A deal must be four hands of 13 distinct cards");
     }
-    return PlayCompleteDeal(deal, handNumber);
+    HandResult r;
+    PlayCompleteDeal(r, deal, handNumber);
+    return r;
 }
 
-HandResult HandSimulator::PlayCompleteDeal(const Hands& deal, int handNumber) const {
-    HandResult r;
+// Writes every field of `r`: the plays, leaders, winners and the seats' lines in full each hand, the
+// rest when it applies and its blank value otherwise.
+void HandSimulator::PlayCompleteDeal(HandResult& r, const Hands& deal, int handNumber) const {
     r.handNumber = handNumber;
     r.dealt = deal;
     r.passDirection = PassDirectionOfHand(handNumber);
@@ -80,8 +83,12 @@ HandResult HandSimulator::PlayCompleteDeal(const Hands& deal, int handNumber) co
             hands[static_cast<std::size_t>(PassReceiver(seat, *r.passDirection))] |=
                 outgoing[static_cast<std::size_t>(seat)];
         }
+    } else {
+        r.passed = {};
     }
     r.afterPass = hands;
+    r.moonTrick = -1;
+    r.heartsBrokenPlay = -1;
 
     // Read once: the loop below runs 52 times a hand, millions of hands a second.
     std::array<bool, kSeatCount> chooses{};
@@ -141,11 +148,16 @@ HandResult HandSimulator::PlayCompleteDeal(const Hands& deal, int handNumber) co
         r.taken[s] = tally.Taken(seat);
     }
     r.moonShooter = tally.MoonShooter();
-    return r;
 }
 
 HandResult HandSimulator::PlaySeeded(std::uint64_t seed, int handNumber) const {
-    return PlayCompleteDeal(DealFromSeed(seed), handNumber);
+    HandResult r;
+    PlayCompleteDeal(r, DealFromSeed(seed), handNumber);
+    return r;
+}
+
+void HandSimulator::PlaySeededInto(HandResult& out, std::uint64_t seed, int handNumber) const {
+    PlayCompleteDeal(out, DealFromSeed(seed), handNumber);
 }
 
 } // namespace hearts

@@ -92,9 +92,12 @@ public:
     HandResult Play(const Hands& deal, int handNumber) const;
     // Deals with DealFromSeed(seed), then Play.
     HandResult PlaySeeded(std::uint64_t seed, int handNumber) const;
+    // As PlaySeeded, into a record that may hold an earlier hand: every field is written anew, so a
+    // caller that plays hand after hand keeps one record rather than clearing a fresh one each time.
+    void PlaySeededInto(HandResult& out, std::uint64_t seed, int handNumber) const;
 
 private:
-    HandResult PlayCompleteDeal(const Hands& deal, int handNumber) const;
+    void PlayCompleteDeal(HandResult& r, const Hands& deal, int handNumber) const;
     std::array<CardData, 3> ChoosePass(int seat, CardSet hand, PassingCardsDirection direction) const;
     static CardData ChooseUserPlay(const SeatPolicy& policy, const PlayView& view);
 

@@ -14,17 +14,6 @@ int PenaltyPoints(std::span<const CardData> cards) {
     return points;
 }
 
-int MoonShooter(std::span<const int, kSeatCount> heartsCollected,
-                std::span<const bool, kSeatCount> queenOfSpadesCollected) {
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const auto i = static_cast<std::size_t>(seat);
-        if (heartsCollected[i] == kHandSize && queenOfSpadesCollected[i]) {
-            return seat;
-        }
-    }
-    return -1;
-}
-
 void ApplyShootTheMoon(std::span<int, kSeatCount> scores, std::span<const int, kSeatCount> heartsCollected) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const auto i = static_cast<std::size_t>(seat);

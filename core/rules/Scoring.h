@@ -70,9 +70,18 @@ constexpr TrickScore ScoreTrick(CardSet cards, bool jackOfDiamonds) {
 // of spades; the jack of diamonds is not counted.
 int PenaltyPoints(std::span<const CardData> cards);
 
-// The seat that now holds all 13 hearts and the queen of spades, or -1.
-int MoonShooter(std::span<const int, kSeatCount> heartsCollected,
-                std::span<const bool, kSeatCount> queenOfSpadesCollected);
+// The seat that now holds all 13 hearts and the queen of spades, or -1. Inline: every trick that
+// takes a heart asks.
+constexpr int MoonShooter(std::span<const int, kSeatCount> heartsCollected,
+                          std::span<const bool, kSeatCount> queenOfSpadesCollected) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        if (heartsCollected[i] == kHandSize && queenOfSpadesCollected[i]) {
+            return seat;
+        }
+    }
+    return -1;
+}
 
 // The moment the moon is shot: the seat that took hearts (the shooter) loses 26; every other
 // seat's hand score becomes exactly 26, replacing what it had (a -10 jack of diamonds included).

@@ -118,6 +118,44 @@ TEST(HandSimulator, ManySeededHandsKeepTheRules) {
     RecordProperty("moons", moons);
 }
 
+// A record kept from hand to hand ends each hand exactly as a fresh one: nothing of the hand before
+// (its passing, its moon, its taken cards) stays behind, whatever rules and levels play.
+TEST(HandSimulator, AKeptRecordEndsEachHandAsAFreshOne) {
+    const RuleOptions optionSets[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    HandResult kept;
+    int moonsThenNone = 0;
+    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
+        HandSimulator sim(optionSets[(seed / 4) % 4]);
+        for (int seat = 0; seat < 4; ++seat) {
+            sim.SetLevel(seat, ((seed >> seat) & 1) != 0 ? DifficultyLevel::Easy : DifficultyLevel::Normal);
+        }
+        const int handNumber = 1 + static_cast<int>(seed % 4); // a hand without passing after three with
+        const bool moonBefore = kept.moonShooter >= 0;
+        sim.PlaySeededInto(kept, seed, handNumber);
+        const HandResult fresh = sim.PlaySeeded(seed, handNumber);
+        moonsThenNone += moonBefore && fresh.moonShooter < 0 ? 1 : 0;
+        EXPECT_EQ(kept.handNumber, fresh.handNumber);
+        EXPECT_EQ(kept.passDirection, fresh.passDirection);
+        EXPECT_EQ(kept.dealt, fresh.dealt);
+        EXPECT_EQ(kept.passed, fresh.passed);
+        EXPECT_EQ(kept.afterPass, fresh.afterPass);
+        EXPECT_EQ(kept.plays, fresh.plays);
+        EXPECT_EQ(kept.leaders, fresh.leaders);
+        EXPECT_EQ(kept.winners, fresh.winners);
+        EXPECT_EQ(kept.scores, fresh.scores);
+        EXPECT_EQ(kept.heartsCollected, fresh.heartsCollected);
+        EXPECT_EQ(kept.marks, fresh.marks);
+        EXPECT_EQ(kept.taken, fresh.taken);
+        EXPECT_EQ(kept.moonShooter, fresh.moonShooter);
+        EXPECT_EQ(kept.moonTrick, fresh.moonTrick);
+        EXPECT_EQ(kept.heartsBrokenPlay, fresh.heartsBrokenPlay);
+        if (HasFailure()) {
+            FAIL() << "seed " << seed;
+        }
+    }
+    EXPECT_GT(moonsThenNone, 0); // the moon of one hand must not linger into the next
+}
+
 // The fresh deck dealt without a shuffle: South all hearts, West spades, North diamonds, East clubs.
 // East leads every trick with its lowest club and wins it; the others discard their highest legal
 // card (West may not throw the queen on the first trick, so it goes on the second). East takes every
