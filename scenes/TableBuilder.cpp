@@ -69,7 +69,7 @@ SeatLabel BuildSeatLabel(World& world, Object* parent, const TableLayout& t, con
     // The glow of the seat to play sits behind the plate, its halo just outside the plate's edge.
     SeatLabel label;
     label.glow = UiObject(world, "TurnGlow", parent, place.labelAnchor, pos, {size.x + 48, size.y + 48});
-    AddImage(label.glow, look.Sprite("glow"), Color::Rgb(255, 204, 64))->raycastTarget = false;
+    AddImage(label.glow, look.Sprite("glow"), table::kMarkGold)->raycastTarget = false;
     label.glow->SetActive(false);
     Object* plate = UiObject(world, "Label", parent, place.labelAnchor, pos, size);
     AddImage(plate, look.Sprite("panel"), look.paint.plate)->raycastTarget = false;

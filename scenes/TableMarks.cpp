@@ -28,14 +28,13 @@ using table::AddImage;
 using table::AddText;
 using table::UiObject;
 
-constexpr Color kGold = Color::Rgb(255, 204, 64);
 constexpr Color kInk = Color::Rgb(33, 36, 43);
 
 // A gold pill with a dark caption ("Your turn", "Lead").
 Object* Pill(World& world, const std::string& name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size,
              const TableLook& look, const std::string& caption, float font) {
     Object* pill = UiObject(world, name, parent, anchor, pos, size);
-    AddImage(pill, look.Sprite("button"), kGold)->raycastTarget = false;
+    AddImage(pill, look.Sprite("button"), table::kMarkGold)->raycastTarget = false;
     Object* text = UiObject(world, "Text", pill, {0.5f, 0.5f}, {0, 0}, {size.x - size.y * 0.5f, size.y});
     AddText(text, caption, font, kInk, true)->shrinkToFit = true;
     pill->SetActive(false);
@@ -154,7 +153,7 @@ void BuildLastTrick(World& world, const TableLayout& layout, const TableLook& lo
         const Vec2 c{at[i].x, at[i].y + crossY};
         const std::string seatName(ToString(static_cast<PlayerPosition>(seat)));
         Object* mark = UiObject(world, seatName + "Taken", box, {0.5f, 0.5f}, c, {card.x + 16, card.y + 16});
-        AddImage(mark, look.Sprite("outline"), kGold)->raycastTarget = false;
+        AddImage(mark, look.Sprite("outline"), table::kMarkGold)->raycastTarget = false;
         mark->SetActive(false);
         last->winnerMarks[i] = mark;
         Object* face = UiObject(world, seatName + "Card", box, {0.5f, 0.5f}, c, card);

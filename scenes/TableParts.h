@@ -14,6 +14,9 @@
 
 namespace hearts::table {
 
+// The gold of the marks of the play: the turn glow, the lead tag and the received-card outlines.
+inline constexpr engine::Color kMarkGold = engine::Color::Rgb(255, 204, 64);
+
 inline engine::Object* UiObject(engine::World& world, const std::string& name, engine::Object* parent,
                                 engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
     engine::Object* o = world.CreateUIObject(name, parent);
