@@ -39,6 +39,8 @@ const char* stepName(AtomicWriteStep step) {
         return "sync";
     case AtomicWriteStep::Rename:
         return "rename";
+    case AtomicWriteStep::SyncFolder:
+        return "sync folder";
     }
     return "?";
 }
@@ -65,6 +67,9 @@ bool writeAll(int fd, std::string_view data) {
 // Flushes the folder entry so the rename itself survives a power cut. Best effort: some file
 // systems refuse fsync on folders, and by now the new file is already in place.
 void syncFolder(const std::filesystem::path& folder) {
+    if (injected(AtomicWriteStep::SyncFolder)) {
+        return;
+    }
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -74,7 +79,8 @@ void syncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         Durability durability) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     {
         std::error_code ec;
@@ -127,7 +133,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     if (injected(AtomicWriteStep::Rename) || ::rename(tempName, path.c_str()) != 0) {
         return abandon(AtomicWriteStep::Rename);
     }
-    syncFolder(folder);
+    if (durability == Durability::Lasting) {
+        syncFolder(folder);
+    }
     return true;
 }
 

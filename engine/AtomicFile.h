@@ -2,11 +2,11 @@
 // Whole-file reads and crash-safe whole-file replacement.
 //
 // writeFileAtomically writes a uniquely named temporary file beside the target, flushes it to disk,
-// renames it over the target and flushes the folder. A reader (or the next launch after a crash) sees
-// either the old contents or the new ones, never a mix. On any failure the temporary file is removed,
-// the old file is left untouched, one error line goes to the debug log and the result is false.
-// A temporary file left behind by a killed process is never read, and removeLeftoverTemporaryFiles
-// clears them away at the next start.
+// renames it over the target and (Durability::Lasting) flushes the folder. A reader (or the next
+// launch after a crash or a power cut) sees either the old contents or the new ones, never a mix. On any
+// failure the temporary file is removed, the old file is left untouched, one error line goes to the debug log
+// and the result is false. A temporary file left behind by a killed process is never read, and
+// removeLeftoverTemporaryFiles clears them away at the next start.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,8 +18,16 @@
 
 namespace engine {
 
+// How much of a finished write a power cut can take back. Either way the file is never torn: the new
+// contents reach the disk before they take the old ones' place.
+enum class Durability {
+    Whole,   // the rename may be lost to a power cut (the file then holds the old contents)
+    Lasting, // the folder is flushed too: once the call returns, the new contents stay
+};
+
 // Creates the folder of `path` when it is missing.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         Durability durability = Durability::Lasting);
 
 // The whole file, or nothing when it is missing, not a regular file, unreadable or larger than
 // `maxBytes` (a guard against hostile files). `error` says which: no_such_file_or_directory for a
@@ -43,7 +51,7 @@ int removeLeftoverTemporaryFiles(const std::filesystem::path& folder);
 
 // Fault injection for tests: the hook is asked before each step of writeFileAtomically and a true
 // answer makes that step fail as if the system had refused it.
-enum class AtomicWriteStep { CreateFolder, OpenTemporary, Write, Sync, Rename };
+enum class AtomicWriteStep { CreateFolder, OpenTemporary, Write, Sync, Rename, SyncFolder };
 using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
 
 // Installs `hook` for its lifetime and restores the previous one afterwards.

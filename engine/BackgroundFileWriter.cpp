@@ -4,25 +4,32 @@
 
 namespace engine {
 
-BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file, std::chrono::milliseconds spacing)
+    : file_(std::move(file)), spacing_(spacing), thread_([this] { Run(); }) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
+        urgentUpTo_ = queued_;
     }
     wake_.notify_all();
     thread_.join();
 }
 
 void BackgroundFileWriter::Write(std::string contents) {
+    bool wasWaiting = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        wasWaiting = pending_.has_value();
         pending_ = std::move(contents);
         ++queued_;
     }
-    wake_.notify_all();
+    // A writer that already has contents waiting is awake or waiting out the spacing: it takes the
+    // latest when it gets to them.
+    if (!wasWaiting) {
+        wake_.notify_all();
+    }
 }
 
 bool BackgroundFileWriter::WriteNow(std::string contents) {
@@ -32,30 +39,44 @@ bool BackgroundFileWriter::WriteNow(std::string contents) {
 
 bool BackgroundFileWriter::Flush() {
     std::unique_lock<std::mutex> lock(mutex_);
+    urgentUpTo_ = queued_;
+    wake_.notify_all();
     done_.wait(lock, [this] { return written_ == queued_; });
     return lastOk_;
 }
 
-int BackgroundFileWriter::Failures() const {
+bool BackgroundFileWriter::Idle() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return failures_;
+    return written_ == queued_;
 }
 
 void BackgroundFileWriter::Run() {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(mutex_);
+    Clock::time_point lastStart = Clock::now() - spacing_;
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || pending_.has_value(); });
         if (!pending_) {
             return; // stopping, and everything is written
         }
+        // After a failed write the file on disk is behind: the next one is tried without waiting.
+        const Clock::time_point allowed = lastStart + spacing_;
+        if (lastOk_ && Clock::now() < allowed) {
+            // A burst: wait out the spacing, unless someone waits for the file.
+            wake_.wait_until(lock, allowed, [this] { return urgentUpTo_ == queued_; });
+        }
         std::string contents = std::move(*pending_);
         pending_.reset();
         const unsigned long upTo = queued_;
+        const Durability durability = urgentUpTo_ == upTo ? Durability::Lasting : Durability::Whole;
+        lastStart = Clock::now();
         lock.unlock();
-        const bool ok = writeFileAtomically(file_, contents);
+        const bool ok = writeFileAtomically(file_, contents, durability);
         lock.lock();
         lastOk_ = ok;
-        failures_ += ok ? 0 : 1;
+        if (!ok) {
+            failures_.fetch_add(1, std::memory_order_acq_rel);
+        }
         written_ = upTo;
         done_.notify_all();
     }

@@ -265,15 +265,22 @@ bool SaveManager::Save() {
 }
 
 void SaveManager::SaveSoon() {
-    CheckFailures(); // of the writes before this one
     Writer().Write(Compose());
+    if (!failureTold_ && !watching_.IsRunning()) {
+        watching_ = StartTask(WatchWrites());
+    }
+}
+
+engine::Task SaveManager::WatchWrites() {
+    co_await engine::WaitUntil([this] { return !writer_ || writer_->Idle() || writer_->Failures() > 0; });
+    CheckFailures();
 }
 
 engine::BackgroundFileWriter& SaveManager::Writer() {
     const std::filesystem::path path = SaveFilePath();
     if (!writer_ || writer_->File() != path) {
         writer_.reset(); // finishes what it still had
-        writer_ = std::make_unique<engine::BackgroundFileWriter>(path);
+        writer_ = std::make_unique<engine::BackgroundFileWriter>(path, kWriteSpacing);
     }
     return *writer_;
 }

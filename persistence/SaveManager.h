@@ -5,9 +5,12 @@
 // When it writes: at the end of every trick (SaveSoon, on a thread of its own so the frame does not
 // wait for the disk), when the app is paused (not on resume) and when the accepted service is
 // destroyed (scene teardown, design switch, every clean quit); those two wait until the file is
-// written. Writes go through writeFileAtomically, so a crash in the middle of one leaves the previous
-// file whole, and a kill or a power cut loses at most the trick being played. A write that fails
-// (a full disk) keeps the old file, logs why, and raises saveFailedEvent the first time.
+// written. Writes go through writeFileAtomically, so a crash or a power cut in the middle of one
+// leaves the previous file whole. At the pace of play every trick's save starts at once, so a kill
+// loses at most the trick being played; saves that come faster than one per kWriteSpacing (an
+// autoplayed game) are merged into one write of the latest. A write that fails (a full disk) keeps
+// the old file, logs why, and raises saveFailedEvent the first time, in the first frame after that
+// write.
 //
 // Reading: the file is read once, on the first request, and kept for the service's lifetime (a new
 // service after a design switch reads it again). Nothing in the file is trusted: a file that is
@@ -24,9 +27,11 @@
 #include "engine/BackgroundFileWriter.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 #include "persistence/ILocalSingleton.h"
 #include "persistence/Singleton.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -55,6 +60,8 @@ public:
     // The deepest real record nests 9 levels (envelope, data, match, history, seat, hands, hand, cards,
     // card); deeper documents are refused before parsing.
     static constexpr int kMaxDepth = 16;
+    // Saves during play are written at most this often; at the pace of play they are further apart.
+    static constexpr std::chrono::milliseconds kWriteSpacing{200};
 
     // The data folder followed by "/save.json".
     static std::filesystem::path SaveFilePath();
@@ -117,11 +124,14 @@ private:
     engine::BackgroundFileWriter& Writer();
     // Tells of failed writes once.
     void CheckFailures();
+    // Watches the writes in flight frame by frame and tells of a failure as soon as it happens.
+    engine::Task WatchWrites();
     void ReportReadProblem(engine::Log::Level level, const std::string& line);
 
     std::vector<Entry> saveables;
     std::optional<nlohmann::ordered_json> loadedSave; // the "data" object of the file
     std::unique_ptr<engine::BackgroundFileWriter> writer_;
+    engine::TaskHandle watching_;
     bool failureTold_ = false;
     std::string lastReadProblem_; // the last line logged about reading the file
 };

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -290,6 +292,27 @@ TEST_F(SaveManagerTest, TheFileIsReadOnceAndDeletingItForgetsIt) {
 }
 
 } // namespace
+
+TEST_F(SaveManagerTest, AFailedSaveDuringPlayIsToldInTheFrameAfterItsWriteWithoutWaitingForTheNextSave) {
+    SaveManager* saves = SaveManager::Instance();
+    PlainSaveable& a = Plain("a", 1);
+    saves->Register(a);
+    ASSERT_TRUE(saves->Save());
+    int told = 0;
+    const auto id = SaveManager::saveFailedEvent.Add([&told] { ++told; });
+    engine::ScopedAtomicWriteFault full(
+        [](engine::AtomicWriteStep s) { return s == engine::AtomicWriteStep::Write; });
+    a.value = 2;
+    saves->SaveSoon(); // the end of a trick; no save follows
+    // Frames go on while the writer works (a bound only a broken save manager reaches).
+    for (int i = 0; i < 10000 && told == 0; ++i) {
+        env.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(ReadText(env.SavePath()), Envelope(R"("a":{"value":1})"));
+    SaveManager::saveFailedEvent.Remove(id);
+}
 
 TEST_F(SaveManagerTest, SaveSoonWritesOnItsOwnThreadAndAFailedWriteKeepsTheOldFileAndIsToldOnce) {
     SaveManager* saves = SaveManager::Instance();
