@@ -144,7 +144,9 @@ ModificationPanelControllerUI* BuildKindPage(Builder& b, Object* window, const K
         &b.World(), b.U(1), b.Sprite("panel"), b.Sprite("button"), b.Sprite("icon_check"), b.Paint(kPrimary)};
 
     Object* back = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
-    b.MakeButton(back, "Back", kSecondary)->onClick.Add([panel] { panel->OpenMainPanel(); });
+    engine::Button* backButton = b.MakeButton(back, "Back", kSecondary);
+    backButton->onClick.Add([panel] { panel->OpenMainPanel(); });
+    PanelDefaultButton::Add(*page, {backButton});
     page->SetActive(false);
     return controller;
 }
@@ -229,7 +231,9 @@ CustomizationPanelControllerUI* BuildCustomizationPanel(Builder& b, Object* root
     previews->frontsPreview = images[1];
     previews->backsPreview = images[2];
     Object* close = b.At("CloseButton", main, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
-    b.MakeButton(close, "Close", kPrimary)->onClick.Add([manager] { manager->HideCustomizationPanel(); });
+    engine::Button* closeButton = b.MakeButton(close, "Close", kPrimary);
+    closeButton->onClick.Add([manager] { manager->HideCustomizationPanel(); });
+    PanelDefaultButton::Add(*main, {closeButton});
 
     panel->backgroundButton = buttons[0];
     panel->cardFrontButton = buttons[1];

@@ -78,11 +78,14 @@ ChangeDesignWindow* BuildChangeDesignWindow(MintUiBuilder& b, Object* root) {
         }
     });
     Object* change = b.Top("ChangeButton", frame, 450, {380, kButtonHeight}, 210);
-    b.MakeButton(change, "Change", kPrimary)->onClick.Add([ref] {
+    engine::Button* changeButton = b.MakeButton(change, "Change", kPrimary);
+    changeButton->onClick.Add([ref] {
         if (ChangeDesignWindow* w = ref.Get()) {
             w->OnChangeButtonClicked();
         }
     });
+    // The player has just picked the design, and the match goes on in it: Enter is Change.
+    PanelDefaultButton::Add(*o, {changeButton});
     o->SetActive(false);
     return window;
 }

@@ -223,6 +223,7 @@ EndHandPanelControllerUI* BuildEndHandPanel(Builder& b, Object* root) {
     panel->nextPassText = b.Label(b.Top("NextPass", window, 745, {900, 64}), "", kBodyFont - 4, kMuted);
     Object* button = b.Top("ContinueButton", window, 820, {480, kButtonHeight});
     panel->continueButton = b.MakeButton(button, "Continue", kPrimary);
+    PanelDefaultButton::Add(*o, {panel->continueButton.Get()});
     o->SetActive(false);
     return panel;
 }
@@ -251,7 +252,9 @@ ScoresPanelControllerUI* BuildScoresPanel(Builder& b, Object* root, UIManager* m
     panel->statsDictionary = ScoreRows(b, table, 80, columns);
 
     Object* close = b.Top("CloseButton", window, 980, {420, kButtonHeight});
-    b.MakeButton(close, "Close", kSecondary)->onClick.Add([manager] { manager->HideScoresPanel(); });
+    engine::Button* closeButton = b.MakeButton(close, "Close", kSecondary);
+    closeButton->onClick.Add([manager] { manager->HideScoresPanel(); });
+    PanelDefaultButton::Add(*o, {closeButton});
     panel->prevButton->onClick.Add([panel] { panel->MoveBack(); });
     panel->nextButton->onClick.Add([panel] { panel->MoveForward(); });
     o->SetActive(false);
@@ -300,6 +303,7 @@ WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
     panel->shareButton = b.MakeButton(share, "Share", kSecondary);
     Object* again = b.Top("PlayAgainButton", window, 830, {420, kButtonHeight}, 210);
     panel->playAgainButton = b.MakeButton(again, "Play again", kPrimary);
+    PanelDefaultButton::Add(*o, {panel->playAgainButton.Get()});
     o->SetActive(false);
     return panel;
 }
@@ -311,7 +315,9 @@ Object* SettingsPage(Builder& b, Object* window, const char* name, const char* t
     b.Img(page, "panel", kWhite, true);
     b.Label(b.Top("Title", page, 40, {900, 100}), title, kTitleFont, kTitle, TextAnchor::MiddleCenter, true);
     Object* button = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
-    b.MakeButton(button, "Back", kSecondary)->onClick.Add(std::move(back));
+    engine::Button* backButton = b.MakeButton(button, "Back", kSecondary);
+    backButton->onClick.Add(std::move(back));
+    PanelDefaultButton::Add(*page, {backButton});
     page->SetActive(false);
     return page;
 }
@@ -464,7 +470,9 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     BuildShowcaseStrip(b, b.Top("OtherGames", window, y, {900, 260}), {900, 260});
 
     Object* close = b.At("CloseButton", window, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
-    b.MakeButton(close, "Close", kPrimary)->onClick.Add([manager] { manager->HideSettingsPanel(); });
+    engine::Button* closeButton = b.MakeButton(close, "Close", kPrimary);
+    closeButton->onClick.Add([manager] { manager->HideSettingsPanel(); });
+    PanelDefaultButton::Add(*o, {closeButton});
 
     panel->rulesPanel = BuildRulesPage(b, window, panel, kWindowHeight);
     panel->statisticsPanel = BuildStatisticsPage(b, window, panel, kWindowHeight);
@@ -495,6 +503,7 @@ ChangePlayerNameControllerUI* BuildRenamePanel(Builder& b, Object* root) {
     panel->cancelButton = b.MakeButton(cancel, "Cancel", kSecondary);
     Object* change = b.Top("ChangeButton", window, 520, {380, kButtonHeight}, 220);
     panel->changeButton = b.MakeButton(change, "Change", kPrimary);
+    PanelDefaultButton::Add(*o, {panel->changeButton.Get()});
     o->SetActive(false);
     return panel;
 }

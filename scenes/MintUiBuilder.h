@@ -19,6 +19,7 @@
 #include "persistence/ButtonSound.h"
 #include "scenes/MintPanels.h"
 #include "scenes/PanelLook.h"
+#include "ui/PanelDefaultButton.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/ScrollIndicatorsHandler.h"
 
@@ -207,7 +208,8 @@ public:
     }
 
     // A modal question: a title, a line under it, "Cancel" on the left and the action (an object named
-    // `actionName`) on the right. Returns the two buttons, Cancel first.
+    // `actionName`) on the right; the keys go to Cancel first (Enter is the safe answer). Returns the
+    // two buttons, Cancel first.
     std::pair<engine::Button*, engine::Button*> Question(Object* panelObject, const std::string& title,
                                                          const std::string& text, const char* actionName,
                                                          const std::string& action, PanelTint actionTint) {
@@ -219,6 +221,7 @@ public:
             MakeButton(Top("CancelButton", window, 330, {360, kButtonHeight}, -200), "Cancel", kSecondary);
         engine::Button* act =
             MakeButton(Top(actionName, window, 330, {360, kButtonHeight}, 200), action, actionTint);
+        PanelDefaultButton::Add(*panelObject, {cancel});
         return {cancel, act};
     }
     // A modal fading panel. Only the window fades: the backdrop dims the table at once, so a fade

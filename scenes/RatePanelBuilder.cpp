@@ -44,6 +44,8 @@ RatePanel BuildRatePanel(MintUiBuilder& b, Object* root, const RatePanelSettings
     rate->_rateButtonText = b.Label(b.Stretch("Label", rateObject, 12), "Rate", kButtonFont, kOnButton,
                                     TextAnchor::MiddleCenter, true);
     rateButton->onClick.Add([rate] { rate->RateButtonPressed(); });
+    // Enter is Not now: it never leaves the game for the store page.
+    PanelDefaultButton::Add(*o, {notNowButton});
     o->SetActive(false);
     return {rate, notNowButton};
 }

@@ -10,6 +10,7 @@
 #include "startup/DummyPanelController.h"
 #include "startup/GameManager.h"
 #include "startup/StartupFlowControllerUI.h"
+#include "ui/PanelDefaultButton.h"
 #include "ui/QuitPanelControllerUI.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/UIManager.h"
@@ -126,6 +127,8 @@ StartPanel BuildStartPanel(engine::World& world, Object* root, const StartPanelL
     out.tabletOk = b.Layout(safe, "TabletLayout", {1500, 820}, true);
     out.controller->phoneLayout = out.phoneOk->GetObject().Parent();
     out.controller->tabletLayout = out.tabletOk->GetObject().Parent();
+    // Enter is OK, whatever else the panel offers.
+    PanelDefaultButton::Add(*panel, {out.phoneOk, out.tabletOk});
     engine::Ref<DummyPanelController> controller(out.controller);
     for (engine::Button* ok : {out.phoneOk, out.tabletOk}) {
         ok->onClick.Add([controller] {

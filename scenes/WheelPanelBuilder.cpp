@@ -49,9 +49,12 @@ WheelPanel BuildWheelPanel(MintUiBuilder& b, Object* root, const std::filesystem
             kMuted);
 
     Object* close = b.Top("CloseButton", window, 1190, {380, kButtonHeight}, -210);
-    b.MakeButton(close, "Close", kSecondary)->onClick.Add([o] { o->SetActive(false); });
+    engine::Button* closeButton = b.MakeButton(close, "Close", kSecondary);
+    closeButton->onClick.Add([o] { o->SetActive(false); });
     Object* spin = b.Top("SpinButton", window, 1190, {380, kButtonHeight}, 210);
-    b.MakeButton(spin, "Spin", kAction)->onClick.Add([wheel] { wheel->Spin(); });
+    engine::Button* spinButton = b.MakeButton(spin, "Spin", kAction);
+    spinButton->onClick.Add([wheel] { wheel->Spin(); });
+    PanelDefaultButton::Add(*o, {spinButton}); // Enter spins (again)
     o->SetActive(false);
     out.panel = o;
     out.wheel = wheel;

@@ -1,9 +1,11 @@
 #pragma once
-// The game scene "Mint" as the program runs it on a desktop: the window's platform (offscreen) polls
-// real SDL key and text events into the scene's event system every frame, and draws it. A second
-// launch, so no start panel covers the table.
+// A game scene ("Mint" unless told otherwise) as the program runs it on a desktop: the window's
+// platform (offscreen) polls real SDL key and text events into the scene's event system every frame,
+// and draws it. A second launch unless told otherwise, so no start panel covers the table; its rate
+// prompt is declined from the keyboard.
 
 #include "scenes/MintScene.h"
+#include "scenes/OldScene.h"
 
 #include "common/TempFolder.h"
 #include "core/Hand.h"
@@ -33,6 +35,14 @@
 
 namespace hearts::scenetest {
 
+// How the scene starts.
+struct KeyboardStart {
+    std::string scene = "Mint";
+    int launch = 2;                // 1: the start panel shows; 2: the rate prompt does
+    bool declineRatePrompt = true; // on a second launch
+    std::function<void()> setUp;   // before the scene loads (stored settings)
+};
+
 struct KeyboardScene {
     test_support::TempFolder folder;
     engine::ScopedDataFolder data{folder.path()};
@@ -43,7 +53,9 @@ struct KeyboardScene {
     std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create({.offscreen = true});
     engine::World world;
 
-    explicit KeyboardScene(const engine::Screen& s = engine::Screen::phonePreset()) : screen(s) {
+    explicit KeyboardScene(const engine::Screen& s = engine::Screen::phonePreset(),
+                           const KeyboardStart& start = {})
+        : screen(s) {
         engine::Application::Reset();
         SingletonBase::ResetStaticState();
         installed = persistence.Install();
@@ -51,10 +63,13 @@ struct KeyboardScene {
         MintSceneOptions options;
         options.assetDir = HEARTS_ASSET_DIR;
         RegisterMintScene(world.Scenes(), options);
-        LaunchCounter::SetLaunchCount(2); // a second launch: the game starts without the start panel
-        world.Scenes().LoadSceneNow("Mint");
-        // It asks for a rating instead; declined from the keyboard.
-        if (platform) {
+        RegisterOldScene(world.Scenes(), options);
+        LaunchCounter::SetLaunchCount(start.launch);
+        if (start.setUp) {
+            start.setUp();
+        }
+        world.Scenes().LoadSceneNow(start.scene);
+        if (platform && start.launch == 2 && start.declineRatePrompt) {
             Frames(2);
             EXPECT_TRUE(TabTo("RatePanel/Safe/Window/NotNowButton"));
             Key(SDLK_RETURN);

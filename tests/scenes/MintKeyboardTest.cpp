@@ -25,7 +25,8 @@ bool IsUnder(const engine::Object* o, const engine::Object* root) {
 
 } // namespace
 
-// Tab to Restart, Escape (the quit panel opens over it), Enter: the match in progress stays.
+// Tab to Restart, Escape (the quit panel opens over it), Enter: the match in progress stays, and the
+// quit question is answered with its Cancel.
 TEST(MintKeyboardTest, EnterNeverPressesWhatTheQuitPanelCovers) {
     KeyboardScene s;
     ASSERT_TRUE(s.platform);
@@ -44,8 +45,11 @@ TEST(MintKeyboardTest, EnterNeverPressesWhatTheQuitPanelCovers) {
     KeyboardScene::Key(SDLK_RETURN);
     s.Frames(30);
     EXPECT_TRUE(match) << "Enter restarted the match behind the quit panel";
-    EXPECT_TRUE(quit->ActiveInHierarchy());
+    EXPECT_FALSE(quit->ActiveInHierarchy()) << "Enter is the quit question's Cancel";
     // The panel's own buttons are reached from the keyboard.
+    KeyboardScene::Key(SDLK_ESCAPE);
+    s.Frames(20);
+    ASSERT_TRUE(quit->ActiveInHierarchy());
     EXPECT_TRUE(s.TabTo("CancelButton"));
     KeyboardScene::Key(SDLK_RETURN);
     s.Frames(10);
