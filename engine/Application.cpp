@@ -48,6 +48,7 @@ void Application::Reset() {
     focused_ = true;
     quitNotified_ = false;
     targetFrameRate_ = 60;
+    hurryNextFrame_ = false;
     OnPause().Clear();
     OnFocus().Clear();
     OnQuit().Clear();

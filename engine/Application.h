@@ -1,5 +1,5 @@
 #pragma once
-// App-wide notifications and requests: pause/resume, focus, quit, target frame rate.
+// App-wide notifications and requests: pause/resume, focus, quit, target frame rate, hurried frames.
 // The backend raises the notifications; game code listens and may ask to quit.
 
 #include "engine/Event.h"
@@ -19,6 +19,15 @@ public:
 
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // Asks that the next frame come at once instead of at the frame rate: for a frame whose work waits
+    // only on what is at hand (files read, a scene built), frame by frame. Asked for again each frame;
+    // the backend takes the request when it paces the next frame (see FramePacer).
+    static void HurryNextFrame() { hurryNextFrame_ = true; }
+    static bool TakeHurryRequest() {
+        const bool hurried = hurryNextFrame_;
+        hurryNextFrame_ = false;
+        return hurried;
+    }
 
     static bool IsPaused() { return paused_; }
     static bool IsFocused() { return focused_; }
@@ -36,6 +45,7 @@ private:
     static inline bool focused_ = true;
     static inline bool quitNotified_ = false;
     static inline int targetFrameRate_ = 60;
+    static inline bool hurryNextFrame_ = false;
 };
 
 } // namespace engine

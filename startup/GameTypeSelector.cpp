@@ -1,5 +1,6 @@
 #include "startup/GameTypeSelector.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -48,6 +49,15 @@ void GameTypeSelector::Awake() {
 
 void GameTypeSelector::Start() {
     Init();
+}
+
+void GameTypeSelector::Update() {
+    // Past the attribution wait, which counts seconds, start-up waits only on what is at hand (the
+    // services' stored answers, the scene being built): the next frame need not wait for the frame
+    // rate.
+    if (!conversionWait_.IsRunning()) {
+        engine::Application::HurryNextFrame();
+    }
 }
 
 void GameTypeSelector::OnDestroy() {

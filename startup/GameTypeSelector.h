@@ -7,6 +7,7 @@
 // as organic. Once the remote settings are in, it stores the user type and the design: the "Old"
 // design for a target install, the new-user design otherwise. The design's scene is loaded as soon
 // as every service group is ready, right after the "game_started_<user type>_<design>" event.
+// Outside the attribution wait every wait is on answers at hand, so its frames are hurried.
 //
 // Its frame tasks run on it and end with the start-up scene. Main thread only.
 
@@ -50,6 +51,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -629,7 +629,8 @@ double SdlPlatform::NextFrameDelta() {
     const int fps = Application::TargetFrameRate();
     // Minimised, nothing is shown: a slow pace is enough.
     const double period = minimised_ ? 0.1 : fps > 0 ? 1.0 / fps : 0.0;
-    const double wait = period - elapsed();
+    const double wait = pacer_.WaitBefore(static_cast<double>(SDL_GetPerformanceCounter()) / frequency,
+                                          elapsed(), period, Application::TakeHurryRequest());
     if (wait > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }

@@ -28,10 +28,11 @@
 // typed text. The focused button is outlined.
 //
 // Frames are paced to Application::TargetFrameRate() by sleeping (never spinning), on top of vsync
-// where the renderer has it.
+// where the renderer has it; the first frame and hurried ones come at once (FramePacer).
 
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
+#include "engine/FramePacer.h"
 #include "engine/Platform.h"
 
 #include <cstdint>
@@ -147,6 +148,7 @@ private:
     bool minimised_ = false;
     std::int64_t fingerId_ = -1;
     std::uint64_t lastCounter_ = 0;
+    FramePacer pacer_;
 };
 
 } // namespace engine

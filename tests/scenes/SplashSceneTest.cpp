@@ -295,3 +295,40 @@ TEST(SplashSceneTest, ASecondLoadRequestStoresTheDesignButLoadsNothingMore) {
     EXPECT_EQ(GlobalSettingsManager::GameDesign(), loaded == "Old" ? GameDesign::Mint : GameDesign::Old)
         << "the later request's design is stored, its scene is not loaded";
 }
+
+// Start-up waits on stored answers and the scene being built: its frames come at once in a window.
+// Only the attribution wait counts seconds, so its frames keep the frame rate.
+TEST(SplashSceneTest, StartUpFramesAreHurriedExceptDuringTheAttributionWait) {
+    {
+        SplashWorld w;
+        GlobalSettingsManager::SetGameDesign(GameDesign::Mint);
+        w.Start();
+        int frames = 0, hurried = 0;
+        while (w.world.Scenes().ActiveSceneName() == "Splash" && frames < 60) {
+            w.world.Frame(1.0 / 60.0);
+            ++frames;
+            hurried += engine::Application::TakeHurryRequest() ? 1 : 0;
+        }
+        EXPECT_EQ(w.world.Scenes().ActiveSceneName(), "Mint");
+        EXPECT_EQ(hurried, frames) << "a returning player's start-up waits on nothing but stored answers";
+        w.world.Frame(1.0 / 60.0);
+        EXPECT_FALSE(engine::Application::TakeHurryRequest()) << "the game scene keeps the frame rate";
+    }
+    {
+        SplashWorld w;
+        w.Start(1.0f);
+        SilentAttribution silent;
+        IAttributionClient* before = ServiceClients::SetAttribution(&silent);
+        std::vector<bool> hurried;
+        while (w.world.Scenes().ActiveSceneName() == "Splash" && hurried.size() < 200) {
+            w.world.Frame(1.0 / 60.0);
+            hurried.push_back(engine::Application::TakeHurryRequest());
+        }
+        ASSERT_EQ(w.world.Scenes().ActiveSceneName(), "Mint");
+        ASSERT_GE(hurried.size(), 50u);
+        EXPECT_EQ(std::count(hurried.begin(), hurried.begin() + 50, true), 0)
+            << "the attribution wait counts seconds at the frame rate";
+        EXPECT_TRUE(hurried.back()) << "past the wait, the remote settings and the scene load are hurried";
+        ServiceClients::SetAttribution(before);
+    }
+}
