@@ -2,10 +2,11 @@
 # Installs the Debian 12 packages the build needs, when any is missing. Never asks questions.
 set -euo pipefail
 
-# xvfb and xauth: a display without a screen, for the window figures of tools/measure.sh.
+# xvfb and xauth: a display without a screen, for the window figures of tools/measure.sh; xdotool
+# clicks in that window (tools/idle-share.sh).
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          clang-14 libclang-rt-14-dev libdbus-1-dev xvfb xauth)
+          clang-14 libclang-rt-14-dev libdbus-1-dev xvfb xauth xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -45,9 +45,18 @@ for preset in phone tablet; do
     run $hearts --$preset --autoplay --seconds 10 ${renderer:+--renderer $renderer}
   done
 done
-echo "window, phone, default drawing, waiting for South for 20 s: share of one core used"
+echo "window, phone, default drawing, the first 20 s of a second launch (start-up, the deal, then the"
+echo "rate prompt): share of one core used"
 # A second launch: on the first the start panel holds the game clock, and --seconds would never end.
 $hearts --headless --frames 1 --data-dir "$data/idle" >/dev/null
 /usr/bin/time -f "  %e s wall, %U s user, %S s system -> %P of one core" \
   $hearts --phone --seconds 20 --data-dir "$data/idle" >/dev/null
+echo "window, default drawing, left alone once the screen has settled: share of one core used"
+idle() { printf '  %-8s %-22s %s\n' "$1" "$3" "$(bash tools/idle-share.sh $hearts "$1" "$2" $3)"; }
+idle table 20 "--phone"
+idle start 10 "--phone"
+idle settings 10 "--phone"
+idle rate 10 "--phone"
+idle table 10 "--tablet"
+idle table 10 "--phone --design old"
 grep -h "drawing:" "$data"/*/debug.log | sed 's/^[^]]*] /  /' | sort | uniq -c
