@@ -8,9 +8,11 @@
 //   passing  the pass panel, the chosen cards leaving and the received ones arriving
 // with our software drawing and with SDL's GPU renderer (on a machine without a GPU that is Mesa's
 // software rasteriser: what the game avoids). "shown" counts the frames sent to the window.
+#include "core/Round.h"
 #include "core/SessionLogger.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
+#include "engine/ListenerGroup.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -44,7 +46,7 @@ double ProcessSeconds() {
 }
 
 // The game as the program runs it in a window, with a data folder of its own.
-struct WindowGame {
+struct WindowGame : engine::Trackable {
     fs::path folder = fs::temp_directory_path() / ("hearts-bench-" + std::to_string(std::random_device{}()));
     engine::ScopedDataFolder data{(fs::create_directories(folder), folder)};
     engine::ScopedScreen screen{engine::Screen::phonePreset()};
@@ -54,7 +56,8 @@ struct WindowGame {
     std::unique_ptr<engine::SdlPlatform> platform;
     engine::World world;
     std::size_t logSeen = 0;
-    Moment moment = Moment::Dealing; // what the session log says the match is doing
+    Moment moment = Moment::Dealing; // what the match is doing, from its log and events
+    engine::ListenerGroup listeners{this};
 
     WindowGame(engine::DrawingPath drawing, bool autoplay) {
         engine::Application::Reset();
@@ -69,6 +72,9 @@ struct WindowGame {
         RegisterMintScene(world.Scenes(), {.assetDir = HEARTS_ASSET_DIR, .autoplay = autoplay});
         world.Scenes().LoadSceneNow("Mint");
         logSeen = SessionLogger::GetLog().size();
+        // The dealt hands are logged only after the pass, in the frame the first trick starts, so
+        // the log cannot tell when passing begins: the deal's own event does.
+        listeners.Add(hearts::Round::handDealtEvent, [this](int, int) { moment = Moment::Passing; });
     }
     ~WindowGame() {
         world.Teardown();
@@ -82,7 +88,7 @@ struct WindowGame {
         world.Update(1.0 / 60.0);
         platform->Render(world);
         world.EndFrame();
-        // A hand starts with its deal, the dealt hands are listed before the pass, tricks follow.
+        // A hand starts with its deal, the pass follows (see the constructor), then the tricks.
         const std::string& log = SessionLogger::GetLog();
         if (logSeen > log.size()) {
             logSeen = 0; // the kept log was trimmed
@@ -93,8 +99,6 @@ struct WindowGame {
             };
             if (log.compare(at, 7, "[ROUND-") == 0) {
                 moment = Moment::Dealing;
-            } else if (before("HAND:")) {
-                moment = Moment::Passing;
             } else if (before("\nT:")) {
                 moment = Moment::Moving;
             }
