@@ -90,7 +90,7 @@ struct Hasher {
 std::size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     Hasher h;
     h.Add(k.texture);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) {
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.turn}) {
         h.Add(v);
     }
     return static_cast<std::size_t>(h.h);
@@ -127,15 +127,40 @@ void SdlRenderer::ResetTextures() {
 }
 
 void SdlRenderer::PurgeScaled(std::int64_t olderThan) {
+    std::vector<SDL_Texture*> gone;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUsed < olderThan) {
             if (it->second.texture) {
+                gone.push_back(it->second.texture);
                 SDL_DestroyTexture(it->second.texture);
             }
             it = scaled_.erase(it);
         } else {
             ++it;
         }
+    }
+    for (SDL_Texture* texture : gone) {
+        DropCopiesOf(texture);
+    }
+}
+
+void SdlRenderer::DropCopiesOf(SDL_Texture* gone) {
+    // Copies made from a copy (a turned picture, scaled) go with it: a later texture at the same
+    // address must not find them.
+    std::vector<SDL_Texture*> pending{gone};
+    while (!pending.empty()) {
+        SDL_Texture* from = pending.back();
+        pending.pop_back();
+        std::erase_if(scaled_, [&](const auto& entry) {
+            if (entry.first.texture != from) {
+                return false;
+            }
+            if (entry.second.texture) {
+                pending.push_back(entry.second.texture);
+                SDL_DestroyTexture(entry.second.texture);
+            }
+            return true;
+        });
     }
 }
 
@@ -325,15 +350,7 @@ void SdlRenderer::Draw(const DrawList& list, const SDL_Rect& target) {
         PurgeScaled(frame_ - kKeepUnused);
     }
     for (SDL_Texture* gone : textures_.TrimUnusedFiles(frame_, kUnusedFileBytes)) {
-        std::erase_if(scaled_, [gone](const auto& entry) {
-            if (entry.first.texture != gone) {
-                return false;
-            }
-            if (entry.second.texture) {
-                SDL_DestroyTexture(entry.second.texture);
-            }
-            return true;
-        });
+        DropCopiesOf(gone);
     }
 }
 
@@ -348,23 +365,31 @@ void SdlRenderer::Geometry(SDL_Texture* texture, const Vec2 c[4], const float uv
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlRenderer::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
-    const ScaledKey key{texture, src.x, src.y, src.w, src.h, w, h};
+SDL_Texture* SdlRenderer::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, int turn) {
+    const ScaledKey key{texture, src.x, src.y, src.w, src.h, w, h, turn};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
-        // Seen once: drawn scaled this time; a second frame at this size earns it a copy of its own.
-        if (scaled_.size() < kMaxScaled) {
-            scaled_.emplace(key, Scaled{nullptr, frame_});
+        if (scaled_.size() >= kMaxScaled) {
+            return nullptr;
         }
-        return nullptr;
+        // Seen once: drawn scaled this time; a second frame at this size earns it a copy of its own.
+        // A turned copy keeps the picture's own size, whatever it is drawn at: it is made at once.
+        it = scaled_.emplace(key, Scaled{nullptr, frame_}).first;
+        if (turn == 0) {
+            return nullptr;
+        }
+    } else {
+        const std::int64_t last = it->second.lastUsed;
+        it->second.lastUsed = frame_;
+        if (it->second.texture || last != frame_ - 1) {
+            return it->second.texture;
+        }
     }
     Scaled& s = it->second;
-    const std::int64_t last = s.lastUsed;
-    s.lastUsed = frame_;
-    if (s.texture || last != frame_ - 1) {
-        return s.texture;
-    }
-    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    // An odd number of quarter turns lays the copy on its side.
+    const bool onSide = (turn / 2) % 2 == 1;
+    const int tw = onSide ? h : w, th = onSide ? w : h;
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
     if (!s.texture) {
         return nullptr;
     }
@@ -381,7 +406,13 @@ SDL_Texture* SdlRenderer::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE); // copy the pixels, alpha and all
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(renderer_, texture, &src, nullptr);
+    if (turn == 0) {
+        SDL_RenderCopy(renderer_, texture, &src, nullptr);
+    } else {
+        const SDL_Rect dst{(tw - w) / 2, (th - h) / 2, w, h};
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 90.0 * (turn / 2), nullptr,
+                         turn % 2 == 1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
@@ -406,6 +437,36 @@ bool SdlRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const Ve
         across = -across;
     }
     const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    const Vec2 centre = (c[0] + c[2]) * 0.5f;
+    const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    // A whole number of quarter turns (a table laid on its side) is turned once, at the picture's own
+    // size, into a copy that is then drawn like an upright picture (scaled, and copied at its scaled
+    // size from the second frame on).
+    const double quarters = angle / 90.0;
+    const long quarter = std::lround(quarters);
+    if (std::fabs(quarters - static_cast<double>(quarter)) < 1e-4 && (quarter % 4 != 0 || mirrored)) {
+        const int turn = static_cast<int>((quarter % 4 + 4) % 4) * 2 + (mirrored ? 1 : 0);
+        if (SDL_Texture* turned = ScaledCopy(texture, src, src.w, src.h, turn)) {
+            const bool onSide = (turn / 2) % 2 == 1;
+            const int dw = onSide ? ih : iw, dh = onSide ? iw : ih;
+            SDL_Rect from{0, 0, onSide ? src.h : src.w, onSide ? src.w : src.h};
+            SDL_Texture* copy = turned;
+            if (from.w != dw || from.h != dh) {
+                if (SDL_Texture* scaled = ScaledCopy(turned, from, dw, dh)) {
+                    copy = scaled;
+                    from = {0, 0, dw, dh};
+                }
+            }
+            const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(dw) / 2)),
+                               static_cast<int>(std::lround(centre.y - static_cast<float>(dh) / 2)), dw, dh};
+            SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(copy, color.a);
+            SDL_RenderCopy(renderer_, copy, &from, &dst);
+            SDL_SetTextureColorMod(copy, 255, 255, 255);
+            SDL_SetTextureAlphaMod(copy, 255);
+            return true;
+        }
+    }
     SDL_Texture* from = texture;
     SDL_Rect fromSrc = src;
     if (src.w != iw || src.h != ih) {
@@ -418,10 +479,8 @@ bool SdlRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const Ve
             fromSrc = src;
         }
     }
-    const Vec2 centre = (c[0] + c[2]) * 0.5f;
     const SDL_FRect dst{centre.x - static_cast<float>(iw) / 2, centre.y - static_cast<float>(ih) / 2,
                         static_cast<float>(iw), static_cast<float>(ih)};
-    const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
     SDL_SetTextureColorMod(from, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(from, color.a);
     SDL_RenderCopyExF(renderer_, from, &fromSrc, &dst, angle, nullptr,

@@ -11,7 +11,8 @@
 // Upright quads go through SDL_RenderCopy / SDL_RenderFillRect on whole pixels; rotated, squashed or
 // mirrored ones through SDL_RenderGeometry, with the colour (tint x group opacity) on the vertices.
 // With the software renderer, a picture drawn at the same scaled size in two frames running is
-// scaled once into a texture of its own and copied from then on (turned ones too, as a rotated copy). Text
+// scaled once into a texture of its own and copied from then on (turned ones too, as a rotated copy;
+// one turned by whole quarter turns is turned once, into a copy drawn from then on as an upright one). Text
 // labels come from the text cache and are placed in their box by their alignment, following the box's corners
 // (so a label turns and squashes with its card). Textures and labels unused for a while are released every
 // few seconds.
@@ -86,6 +87,7 @@ private:
     struct ScaledKey {
         SDL_Texture* texture;
         int sx, sy, sw, sh, w, h;
+        int turn; // 0 upright; else quarter turns x 2 + 1 when mirrored
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -105,8 +107,11 @@ private:
     // which SDL draws far faster than geometry. False when it cannot be done this way (yet).
     bool CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const Vec2 corner[4], SDL_Color color);
     void SetClip(const DrawList& list, int clip, const SDL_Rect& damage);
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // The region `src` of `texture` scaled to w x h (or turned at its own size, see ScaledKey), or
+    // null while drawing it scaled as it goes is cheaper.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, int turn = 0);
     void PurgeScaled(std::int64_t olderThan);
+    void DropCopiesOf(SDL_Texture* gone);
 
     SDL_Renderer* renderer_;
     bool software_ = false;

@@ -344,3 +344,52 @@ TEST_F(RenderFixture, TheScreenshotIsAPngOfTheLastFrameAtTheScreensSize) {
     SDL_FreeSurface(rgba);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
+
+// A picture turned by whole quarter turns (a table laid on its side), mirrored or not, is drawn from a
+// copy turned once: each half lands where the turn puts it, on the frame it appears and after.
+TEST_F(RenderFixture, APictureTurnedByQuarterTurnsLandsWhereTheTurnPutsIt) {
+    // 40 x 20 pixels: the left half red, the right half blue.
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>(40 * 20 * 4);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = &(*pixels)[static_cast<std::size_t>(y * 40 + x) * 4];
+            p[0] = x < 20 ? 255 : 0;
+            p[2] = x < 20 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(Texture{"", 40, 20, "halves", pixels});
+    sprite->region = {0, 0, 40, 20};
+    struct Case {
+        float degrees;
+        bool mirrored;
+        Vec2 red, blue; // canvas points in the middle of each half
+    };
+    const Case cases[] = {
+        {90, false, {540, 910}, {540, 1010}},  {180, false, {590, 960}, {490, 960}},
+        {270, false, {540, 1010}, {540, 910}}, {-90, false, {540, 1010}, {540, 910}},
+        {90, true, {540, 1010}, {540, 910}},   {0, true, {590, 960}, {490, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degrees << (c.mirrored ? " mirrored" : ""));
+        Image* img = Box("Halves", 0, 0, 200, 100)->AddComponent<Image>();
+        img->sprite = sprite;
+        Transform& t = img->GetTransform();
+        t.SetPivot({0.5f, 0.5f});
+        t.SetAnchoredPosition({540, 960});
+        t.SetLocalScale({c.mirrored ? -1.0f : 1.0f, 1, 1});
+        t.SetLocalEulerAngles({0, 0, c.degrees});
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw();
+            ExpectColour(c.red.x, c.red.y, 255, 0, 0);
+            ExpectColour(c.blue.x, c.blue.y, 0, 0, 255);
+        }
+        // The whole turned picture and nothing beside it.
+        const bool onSide = static_cast<int>(std::lround(c.degrees / 90)) % 2 != 0;
+        EXPECT_NEAR(Lit(onSide ? 490 : 440, onSide ? 860 : 910, onSide ? 100 : 200, onSide ? 200 : 100),
+                    200 * 100, 2 * 300);
+        EXPECT_NEAR(Lit(0, 0, 1080, 1920), 200 * 100, 2 * 300);
+        world.Destroy(&img->GetObject());
+    }
+}
