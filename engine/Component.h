@@ -13,9 +13,13 @@
 //
 // A class that never needs Update/LateUpdate (pictures, labels, cards: most components of a scene)
 // declares `static constexpr bool kNoFrameCalls = true;` and the world leaves it out of the frame loop.
+// One that overrides only one of the two is left out of the other pass after its first frame: the
+// empty Update and LateUpdate here note that they were reached.
 
 #include "engine/Ref.h"
 #include "engine/Task.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -48,8 +52,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -65,7 +69,10 @@ private:
     bool startQueued_ = false;
     bool frameCalls_ = true;
     bool inUpdatables_ = false; // listed for frame calls (while live; dropped lazily once not)
+    bool noUpdate_ = false;     // its Update is the empty one above
+    bool noLateUpdate_ = false; // its LateUpdate is the empty one above
     bool pendingDestroy_ = false;
+    std::size_t worldIndex_ = 0; // its place in the world's list of components
 };
 
 } // namespace engine

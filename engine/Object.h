@@ -84,6 +84,7 @@ private:
     Transform transform_;
     int sceneId_ = 0;
     bool pendingDestroy_ = false;
+    std::size_t ownedIndex_ = 0; // its place in the world's list of objects
 };
 
 // Whether a component is a T, answered by one dynamic_cast per concrete type and then from a small

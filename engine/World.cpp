@@ -32,6 +32,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     auto obj = std::make_unique<Object>(*this, std::move(name));
     Object* raw = obj.get();
     raw->sceneId_ = scenes_.ActiveSceneId();
+    raw->ownedIndex_ = owned_.size();
     owned_.push_back(std::move(obj));
     LinkRoot(raw);
     if (parent) {
@@ -75,8 +76,10 @@ void World::Destroy(Component* component) {
 }
 
 void World::MarkPending(Object& o) {
+    if (!o.pendingDestroy_) {
+        dyingObjects_.push_back(&o);
+    }
     o.pendingDestroy_ = true;
-    objectsDying_ = true;
     o.MarkDead();
     for (auto& c : o.components_) {
         MarkPending(*c);
@@ -138,6 +141,7 @@ void World::EndBuild() {
 
 void World::OnComponentAdded(Component* c) {
     ++structure_;
+    c->worldIndex_ = components_.size();
     components_.push_back(c);
     if (building_ > 0) {
         awaitingBuild_.emplace_back(c);
@@ -168,6 +172,7 @@ void World::Refresh(Component& c) {
         if (c.frameCalls_ && !c.inUpdatables_) {
             c.inUpdatables_ = true;
             updatables_.push_back(&c);
+            passesStale_ = true;
         }
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
@@ -210,19 +215,40 @@ void World::Update(double realDelta) {
             c->Start();
         }
     }
-    const std::size_t count = updatables_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updatables_[i];
+    // Components listed from now on get their frame calls from next frame on.
+    if (passesStale_) {
+        ListFramePasses();
+    }
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->Update();
+            passesStale_ = passesStale_ || c->noUpdate_;
         }
     }
     tasks_.Tick();
     tweens_.Tick(static_cast<float>(clock_.DeltaTime()));
-    for (std::size_t i = 0; i < count && i < updatables_.size(); ++i) {
-        Component* c = updatables_[i];
+    const std::size_t lateCount = lateUpdaters_.size();
+    for (std::size_t i = 0; i < lateCount && i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->LateUpdate();
+            passesStale_ = passesStale_ || c->noLateUpdate_;
+        }
+    }
+}
+
+void World::ListFramePasses() {
+    passesStale_ = false;
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (Component* c : updatables_) {
+        if (!c->noUpdate_) {
+            updaters_.push_back(c);
+        }
+        if (!c->noLateUpdate_) {
+            lateUpdaters_.push_back(c);
         }
     }
 }
@@ -240,6 +266,7 @@ void World::EndFrame() {
             return true;
         });
         updatablesStale_ = false;
+        passesStale_ = true;
     }
     scenes_.EndOfFrame();
 }
@@ -286,33 +313,31 @@ void World::ReleasePending() {
     }
 
     // Then the lists: pointers are compared against the sorted dying list, so the living are never
-    // touched.
+    // touched. (A component under an object destroyed twice in a frame is listed twice.)
     std::sort(dying.begin(), dying.end());
+    dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
     auto dead = [&dying](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); };
-    std::erase_if(components_, dead);
+    for (Component* c : dying) {
+        components_[c->worldIndex_] = nullptr;
+    }
+    releasedComponents_ += dying.size();
     std::erase_if(updatables_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
     std::erase_if(startQueue_, dead);
     std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
 
-    if (!objectsDying_) {
-        // Only components go: each leaves its (living) object.
-        for (Component* c : dying) {
-            std::erase_if(c->object_->components_,
-                          [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
-        }
-        ++structure_; // once more: the callbacks above may have looked at what is now freed
-        return;
-    }
-    objectsDying_ = false;
-    // Unlink dying objects from living parents, then release objects (with their components) and the
-    // dying components of living objects.
-    for (auto& o : owned_) {
-        if (o->pendingDestroy_ && (!o->parent_ || !o->parent_->pendingDestroy_)) {
+    // Unlink dying objects from living parents, then release the dying components of living objects
+    // and the objects (with their components), oldest first.
+    std::vector<Object*> objects = std::move(dyingObjects_);
+    dyingObjects_.clear();
+    for (Object* o : objects) {
+        if (!o->parent_ || !o->parent_->pendingDestroy_) {
             if (o->parent_) {
-                std::erase(o->parent_->children_, o.get());
+                std::erase(o->parent_->children_, o);
                 o->parent_ = nullptr;
             } else {
-                UnlinkRoot(o.get());
+                UnlinkRoot(o);
             }
         }
     }
@@ -322,8 +347,32 @@ void World::ReleasePending() {
                           [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
         }
     }
-    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->pendingDestroy_; });
-    ++structure_;
+    std::sort(objects.begin(), objects.end(),
+              [](const Object* a, const Object* b) { return a->ownedIndex_ < b->ownedIndex_; });
+    for (Object* o : objects) {
+        owned_[o->ownedIndex_].reset();
+    }
+    releasedObjects_ += objects.size();
+    CompactReleased();
+    ++structure_; // once more: the callbacks above may have looked at what is now freed
+}
+
+void World::CompactReleased() {
+    constexpr std::size_t kFew = 64;
+    if (releasedComponents_ > kFew && releasedComponents_ * 2 > components_.size()) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->worldIndex_ = i;
+        }
+        releasedComponents_ = 0;
+    }
+    if (releasedObjects_ > kFew && releasedObjects_ * 2 > owned_.size()) {
+        std::erase(owned_, nullptr);
+        for (std::size_t i = 0; i < owned_.size(); ++i) {
+            owned_[i]->ownedIndex_ = i;
+        }
+        releasedObjects_ = 0;
+    }
 }
 
 void World::DestroySceneObjects() {

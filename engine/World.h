@@ -74,7 +74,7 @@ public:
     TaskScheduler& Tasks() { return tasks_; }
     TweenRunner& Tweens() { return tweens_; }
     SceneManager& Scenes() { return scenes_; }
-    std::size_t ObjectCount() const { return owned_.size(); }
+    std::size_t ObjectCount() const { return owned_.size() - releasedObjects_; }
     // Changes whenever the tree's shape changes: an object made or moved to another parent, a
     // component added, destroyed or released. What is worked out from the shape alone (which
     // components sit above an object, which canvases are roots) can be kept while it stays the same.
@@ -93,6 +93,8 @@ private:
     void MarkPending(Object& o);
     void MarkPending(Component& c);
     void ReleasePending();
+    void ListFramePasses();
+    void CompactReleased();
     void DestroySceneObjects();
     void LinkRoot(Object* o);
     void UnlinkRoot(Object* o);
@@ -102,13 +104,22 @@ private:
     TweenRunner tweens_;
     SceneManager scenes_;
 
-    std::vector<std::unique_ptr<Object>> owned_;
+    // Released entries are left empty (objects and components know their places) until they are
+    // half of the list, so releasing a few costs nothing like a pass over everything.
+    std::vector<std::unique_ptr<Object>> owned_; // creation order
+    std::size_t releasedObjects_ = 0;
     std::vector<Object*> roots_;
     std::vector<Component*> components_; // creation order
+    std::size_t releasedComponents_ = 0;
     std::vector<Component*> updatables_; // live ones with frame calls, in the order they went live
     bool updatablesStale_ = false;       // some listed component is no longer live
+    // The listed ones whose Update / LateUpdate is not the empty one, in the same order; made again
+    // from the list before a frame once it changed.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    bool passesStale_ = false;
     std::vector<Component*> dying_;      // destroyed, waiting for the end of the frame
-    bool objectsDying_ = false;
+    std::vector<Object*> dyingObjects_;  // likewise
     std::vector<Component*> startQueue_; // enabled, not yet started
     std::vector<Ref<Component>> awaitingBuild_;
     bool pendingRelease_ = false;
@@ -121,7 +132,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_) {
-        if (!c->pendingDestroy_ && IsA<T>(*c) && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+        if (c && !c->pendingDestroy_ && IsA<T>(*c) &&
+            (includeInactive || c->GetObject().ActiveInHierarchy())) {
             out.push_back(ComponentAs<T>(c));
         }
     }
@@ -131,7 +143,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
-        if (!c->pendingDestroy_ && IsA<T>(*c) && (includeInactive || c->GetObject().ActiveInHierarchy())) {
+        if (c && !c->pendingDestroy_ && IsA<T>(*c) &&
+            (includeInactive || c->GetObject().ActiveInHierarchy())) {
             return ComponentAs<T>(c);
         }
     }

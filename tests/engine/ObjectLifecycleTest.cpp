@@ -213,3 +213,54 @@ TEST_F(LifecycleFixture, SceneLoadKeepsOnlyKeptObjects) {
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(world.Scenes().ActiveSceneName(), "One");
 }
+
+TEST_F(LifecycleFixture, ManyShortLivesLeaveFrameCallsAndQueriesRight) {
+    // Components that override one frame call, the other, both or neither, met in that order; and a
+    // stream of short-lived objects (a sound played per card) destroyed a frame later, with a parent
+    // and its child destroyed in the same frame, until the world's lists have been compacted again.
+    struct Early : Component {
+        void Update() override { g_log->push_back(GetObject().Name() + ".Update"); }
+    };
+    struct Late : Component {
+        void LateUpdate() override { g_log->push_back(GetObject().Name() + ".LateUpdate"); }
+    };
+    struct Both : Component {
+        void Update() override { g_log->push_back(GetObject().Name() + ".Update"); }
+        void LateUpdate() override { g_log->push_back(GetObject().Name() + ".LateUpdate"); }
+    };
+    world.CreateObject("early")->AddComponent<Early>();
+    world.CreateObject("quiet")->AddComponent<Other>();
+    world.CreateObject("late")->AddComponent<Late>();
+    Object* both = world.CreateObject("both");
+    both->AddComponent<Both>();
+    const std::vector<std::string> everyFrame{"early.Update", "both.Update", "late.LateUpdate",
+                                              "both.LateUpdate"};
+    std::vector<Ref<Object>> lastFrame;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (Ref<Object>& r : lastFrame) {
+            if (frame % 3 == 0) {
+                world.Destroy(r->Child(0)); // and then again with its parent
+            }
+            world.Destroy(r.Get());
+        }
+        lastFrame.clear();
+        for (int i = 0; i < 2; ++i) {
+            Object* sound = world.CreateObject("sound", both);
+            sound->AddComponent<Other>();
+            world.CreateObject("inner", sound)->AddComponent<Other>();
+            lastFrame.emplace_back(sound);
+        }
+        log.clear();
+        world.Frame(0.016);
+        ASSERT_EQ(log, everyFrame) << "frame " << frame;
+    }
+    EXPECT_EQ(world.ObjectCount(), 8u); // the four above and the last frame's two sounds with their insides
+    EXPECT_EQ(world.FindObjectsOfType<Other>().size(), 5u);
+    EXPECT_EQ(world.FindObjectsOfType<Other>().front(), world.FindObject("quiet")->GetComponent<Other>());
+    EXPECT_EQ(both->ChildCount(), 2);
+    EXPECT_EQ(world.FindObject("both/sound/inner"), lastFrame.front()->Child(0));
+    world.Destroy(both);
+    world.Frame(0.016);
+    EXPECT_EQ(world.ObjectCount(), 3u);
+    EXPECT_EQ(world.FindObjectsOfType<Other>().size(), 1u);
+}
