@@ -34,6 +34,7 @@
 #include "ui/HintControllerUI.h"
 #include "ui/LastTrickControllerUI.h"
 #include "ui/NoPassingNoticeUI.h"
+#include "ui/NoticeSpotUI.h"
 #include "ui/PlayerNameChangeItemUI.h"
 #include "ui/PlayerNamesInfoPanelControllerUI.h"
 #include "ui/PlayerRoundStatsControllerUI.h"
@@ -192,7 +193,8 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
     auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
     notice->holdShownSeconds = kNoticeHoldSeconds;
     // Above the trick, between North's play point and North's label, clear of the side seats' labels:
-    // on a phone those reach far in, so the card is narrow there, with the text under the icon.
+    // on a phone those reach far in, so the card is narrow there (narrow enough for the middle of the
+    // trick on short phones), with the text under the icon.
     if (b.Tablet()) {
         Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 497}, {820, 240});
         b.Img(card, "panel", kWhite);
@@ -201,11 +203,19 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
         label->GetTransform().SetPivot({0, 0.5f});
         b.Label(label, text, kTitleFont, kInk, TextAnchor::MiddleLeft, true);
     } else {
-        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 528}, {340, 236});
+        Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 528}, {320, 236});
         b.Img(card, "panel", kWhite);
         b.Icon(b.At("Icon", card, {0.5f, 1}, {0, -16}, {86, 86}), icon, iconTint);
-        b.Label(b.At("Text", card, {0.5f, 0}, {0, 10}, {310, 118}), text, kBodyFont, kInk,
+        b.Label(b.At("Text", card, {0.5f, 0}, {0, 10}, {296, 118}), text, kBodyFont, kInk,
                 TextAnchor::MiddleCenter, true);
+    }
+    // Each design places North's label and play spot its own way, and screens differ in height.
+    if (const Player* north = b.Input().players[2]) {
+        auto* spot = o->Find("Card")->AddComponent<NoticeSpotUI>();
+        spot->above = north->GetObject().Find("Label");
+        spot->below = north->playPoint ? &north->playPoint->GetObject() : nullptr;
+        // The play spots' parent is centred on the canvas: its middle is the trick's.
+        spot->otherwise = spot->below ? spot->below->Parent() : nullptr;
     }
     o->SetActive(false);
     return notice;

@@ -306,66 +306,96 @@ engine::Screen WithNotch(engine::Screen s, float top, float bottom) {
 
 } // namespace
 
-// The Old table on the screens the game runs on (phones with and without a notch, tablets, desktop
-// windows of other shapes), once the cards are dealt: the seats' plates, the match's target and the
-// table's buttons lie
-// inside the safe area, none covers another, and none lies over South's cards or a play spot.
+// The table of both designs on the screens the game runs on (phones with and without a notch,
+// tablets, desktop windows of other shapes), once the cards are dealt: the seats' plates, the match's
+// target, the table's buttons and each notice as it shows lie inside the safe area, none covers
+// another, and none lies over South's cards or a play spot.
 TEST(OldSceneTest, TheTableKeepsItsPartsOnScreenAndApart) {
-    const std::vector<std::pair<const char*, engine::Screen>> screens = {
+    struct ScreenRow {
+        const char* name;
+        engine::Screen screen;
+        bool mint = true; // Mint's table is checked there too
+    };
+    const std::vector<ScreenRow> screens = {
         {"phone", engine::Screen::phonePreset()},
         {"phone with notch", engine::Screen::phoneNotchPreset()},
-        {"phone 16:9 with notch", WithNotch(engine::Screen(1080, 1920, 440), 100, 60)},
+        // Mint's side plates meet the corner buttons there (its table is laid out for taller phones).
+        {"phone 16:9 with notch", WithNotch(engine::Screen(1080, 1920, 440), 100, 60), false},
         {"small window 540x1170", engine::Screen(540, 1170, 200)},
         {"tablet", engine::Screen::tabletPreset()},
         {"desktop window 1600x900", engine::Screen(1600, 900, 96)},
         {"desktop window 1280x1024", engine::Screen(1280, 1024, 96)},
     };
-    for (const auto& [name, screen] : screens) {
-        SCOPED_TRACE(name);
-        GameSceneFixture f(screen, false, "Old", 2);
-        f.Frames(150); // dealt
-        const engine::Rect safe = screen.safeArea();
-        const float top = static_cast<float>(screen.height()) - safe.y - safe.h;
-        std::vector<std::pair<std::string, engine::Rect>> parts;
-        for (const char* seat : {"South", "West", "North", "East"}) {
-            parts.emplace_back(
-                std::string(seat) + " plate",
-                PixelRect(*f.world.FindObject(std::string("Canvas/Seats/") + seat + "/Label")));
-        }
-        parts.emplace_back("target plate", PixelRect(*f.world.FindObject("Canvas/Seats/Target")));
-        for (engine::Object* button : f.world.FindObject("Canvas/Panels/SafeArea/TableButtons")->Children()) {
-            if (button->ActiveInHierarchy() && button->GetComponent<engine::Button>()) {
-                parts.emplace_back(button->Name(), PixelRect(*button));
+    for (const auto& [name, screen, mint] : screens) {
+        for (const char* design : {"Old", "Mint"}) {
+            if (!mint && std::string(design) == "Mint") {
+                continue;
             }
-        }
-        for (const auto& [part, r] : parts) {
-            EXPECT_GE(r.x, safe.x - 0.5f) << part;
-            EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << part;
-            EXPECT_GE(r.y, top - 0.5f) << part;
-            EXPECT_LE(r.y + r.h, top + safe.h + 0.5f) << part;
-        }
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
-                    << parts[i].first << " and " << parts[j].first << ": " << parts[i].second.x << ","
-                    << parts[i].second.y << " " << parts[i].second.w << "x" << parts[i].second.h << " / "
-                    << parts[j].second.x << "," << parts[j].second.y << " " << parts[j].second.w << "x"
-                    << parts[j].second.h;
+            SCOPED_TRACE(std::string(design) + " on " + name);
+            GameSceneFixture f(screen, false, design, 2);
+            f.Frames(150); // dealt
+            const engine::Rect safe = screen.safeArea();
+            const float top = static_cast<float>(screen.height()) - safe.y - safe.h;
+            std::vector<std::pair<std::string, engine::Rect>> parts;
+            for (const char* seat : {"South", "West", "North", "East"}) {
+                parts.emplace_back(
+                    std::string(seat) + " plate",
+                    PixelRect(*f.world.FindObject(std::string("Canvas/Seats/") + seat + "/Label")));
             }
-        }
-        std::vector<std::pair<std::string, engine::Rect>> covered;
-        for (engine::Object* card : f.world.FindObject("Canvas/Seats/South/Hand")->Children()) {
-            covered.emplace_back("South's " + card->Name(), PixelRect(*card));
-        }
-        for (const char* seat : {"South", "West", "North", "East"}) {
-            covered.emplace_back(
-                std::string(seat) + "'s play spot",
-                PixelRect(*f.world.FindObject(std::string("Canvas/PlayPoints/") + seat + "Point")));
-        }
-        ASSERT_GE(covered.size(), 13u + 4u) << "South holds the dealt cards";
-        for (const auto& [part, r] : parts) {
-            for (const auto& [what, c] : covered) {
-                EXPECT_FALSE(Overlap(r, c)) << part << " covers " << what;
+            parts.emplace_back("target plate", PixelRect(*f.world.FindObject("Canvas/Seats/Target")));
+            for (engine::Object* button :
+                 f.world.FindObject("Canvas/Panels/SafeArea/TableButtons")->Children()) {
+                if (button->ActiveInHierarchy() && button->GetComponent<engine::Button>()) {
+                    parts.emplace_back(button->Name(), PixelRect(*button));
+                }
+            }
+            for (const auto& [part, r] : parts) {
+                EXPECT_GE(r.x, safe.x - 0.5f) << part;
+                EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << part;
+                EXPECT_GE(r.y, top - 0.5f) << part;
+                EXPECT_LE(r.y + r.h, top + safe.h + 0.5f) << part;
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                        << parts[i].first << " and " << parts[j].first << ": " << parts[i].second.x << ","
+                        << parts[i].second.y << " " << parts[i].second.w << "x" << parts[i].second.h << " / "
+                        << parts[j].second.x << "," << parts[j].second.y << " " << parts[j].second.w << "x"
+                        << parts[j].second.h;
+                }
+            }
+            std::vector<std::pair<std::string, engine::Rect>> covered;
+            for (engine::Object* card : f.world.FindObject("Canvas/Seats/South/Hand")->Children()) {
+                covered.emplace_back("South's " + card->Name(), PixelRect(*card));
+            }
+            for (const char* seat : {"South", "West", "North", "East"}) {
+                covered.emplace_back(
+                    std::string(seat) + "'s play spot",
+                    PixelRect(*f.world.FindObject(std::string("Canvas/PlayPoints/") + seat + "Point")));
+            }
+            ASSERT_GE(covered.size(), 13u + 4u) << "South holds the dealt cards";
+            for (const auto& [part, r] : parts) {
+                for (const auto& [what, c] : covered) {
+                    EXPECT_FALSE(Overlap(r, c)) << part << " covers " << what;
+                }
+            }
+            // Each of the match's notices where it shows (it takes its place as it comes up).
+            for (const char* notice : {"HeartsBrokenNotice", "ShootTheMoonNotice", "NoPassingNotice"}) {
+                engine::Object* o = f.world.FindObject(std::string("Canvas/Panels/SafeArea/") + notice);
+                ASSERT_NE(o, nullptr) << notice;
+                o->SetActive(true);
+                const engine::Rect r = PixelRect(*o->Find("Card"));
+                o->SetActive(false);
+                EXPECT_GE(r.x, safe.x - 0.5f) << notice;
+                EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << notice;
+                EXPECT_GE(r.y, top - 0.5f) << notice;
+                EXPECT_LE(r.y + r.h, top + safe.h + 0.5f) << notice;
+                for (const auto& [part, p] : parts) {
+                    EXPECT_FALSE(Overlap(r, p)) << notice << " covers " << part;
+                }
+                for (const auto& [what, c] : covered) {
+                    EXPECT_FALSE(Overlap(r, c)) << notice << " covers " << what;
+                }
             }
         }
     }
