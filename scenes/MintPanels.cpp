@@ -186,16 +186,29 @@ SelectThreeCardsPanelUI* BuildPassPanel(Builder& b, Object* safeRoot, float band
     return panel;
 }
 
+// Where a notice's card sits: above the trick (moved clear of North's label and played card when it
+// shows), or in a strip at the top of the screen, over North's hand.
+enum class NoticePlace { AboveTrick, TopStrip };
+
 template <class Notice>
 Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* icon, const std::string& text,
-                    PanelTint iconTint = kWhite) {
+                    PanelTint iconTint = kWhite, NoticePlace place = NoticePlace::AboveTrick) {
     Object* o = b.Stretch(name, safeRoot);
     auto* notice = b.MakeFading<Notice>(o, false, kNoticeFadeInSeconds, kNoticeFadeOutSeconds);
     notice->holdShownSeconds = kNoticeHoldSeconds;
     // Above the trick, between North's play point and North's label, clear of the side seats' labels:
     // on a phone those reach far in, so the card is narrow there (narrow enough for the middle of the
     // trick on short phones), with the text under the icon.
-    if (b.Tablet()) {
+    if (place == NoticePlace::TopStrip) {
+        // Between the corner buttons, short enough to stay above North's label.
+        const Vec2 size = b.Tablet() ? Vec2{820, 150} : Vec2{620, 130};
+        Object* card = b.At("Card", o, {0.5f, 1}, {0, -16}, size);
+        b.Img(card, "panel", kWhite);
+        b.Icon(b.At("Icon", card, {0, 0.5f}, {24, 0}, {size.y - 40, size.y - 40}), icon, iconTint);
+        Object* label = b.At("Text", card, {0, 0.5f}, {size.y, 0}, {size.x - size.y - 24, size.y - 20});
+        label->GetTransform().SetPivot({0, 0.5f});
+        b.Label(label, text, b.Tablet() ? kTitleFont : kBodyFont, kInk, TextAnchor::MiddleLeft, true);
+    } else if (b.Tablet()) {
         Object* card = b.At("Card", o, {0.5f, 0.5f}, {0, 497}, {820, 240});
         b.Img(card, "panel", kWhite);
         b.Icon(b.At("Icon", card, {0, 0.5f}, {40, 0}, {180, 180}), icon, iconTint);
@@ -209,13 +222,15 @@ Notice* BuildNotice(Builder& b, Object* safeRoot, const char* name, const char* 
         b.Label(b.At("Text", card, {0.5f, 0}, {0, 10}, {296, 118}), text, kBodyFont, kInk,
                 TextAnchor::MiddleCenter, true);
     }
-    // Each design places North's label and play spot its own way, and screens differ in height.
-    if (const Player* north = b.Input().players[2]) {
-        auto* spot = o->Find("Card")->AddComponent<NoticeSpotUI>();
-        spot->above = north->GetObject().Find("Label");
-        spot->below = north->playPoint ? &north->playPoint->GetObject() : nullptr;
-        // The play spots' parent is centred on the canvas: its middle is the trick's.
-        spot->otherwise = spot->below ? spot->below->Parent() : nullptr;
+    if (place == NoticePlace::AboveTrick) {
+        // Each design places North's label and play spot its own way, and screens differ in height.
+        if (const Player* north = b.Input().players[2]) {
+            auto* spot = o->Find("Card")->AddComponent<NoticeSpotUI>();
+            spot->above = north->GetObject().Find("Label");
+            spot->below = north->playPoint ? &north->playPoint->GetObject() : nullptr;
+            // The play spots' parent is centred on the canvas: its middle is the trick's.
+            spot->otherwise = spot->below ? spot->below->Parent() : nullptr;
+        }
     }
     o->SetActive(false);
     return notice;
@@ -609,9 +624,10 @@ MintPanels BuildMintPanels(engine::World& world, const MintPanelsInput& input) {
         b, safe, "HeartsBrokenNotice", "hearts_broken", "Hearts Broken!");
     manager->shootTheMoonPanelControll = BuildNotice<ShootTheMoonPanelControllerUI>(
         b, safe, "ShootTheMoonNotice", "mark_moon", "Shoot the Moon!");
-    // Short enough for the phone's narrow card; the close glyph is white art, drawn red on the white card.
-    manager->saveFailedNotice =
-        BuildNotice<SaveFailedNoticeUI>(b, safe, "SaveFailedNotice", "icon_close", "Saving failed", kDanger);
+    // Told whenever a save fails, so it has a place of its own, away from the other notices and the
+    // trick; the close glyph is white art, drawn red on the white card.
+    manager->saveFailedNotice = BuildNotice<SaveFailedNoticeUI>(
+        b, safe, "SaveFailedNotice", "icon_close", "Saving failed", kDanger, NoticePlace::TopStrip);
     // Told for a moment while the first trick starts; nothing waits for it.
     safe->AddComponent<NoPassingNoticeUI>()->notice =
         BuildNotice<FadeInOutPanel>(b, safe, "NoPassingNotice", "arrow_down", "No passing this hand");

@@ -379,8 +379,11 @@ TEST(OldSceneTest, TheTableKeepsItsPartsOnScreenAndApart) {
                     EXPECT_FALSE(Overlap(r, c)) << part << " covers " << what;
                 }
             }
-            // Each of the match's notices where it shows (it takes its place as it comes up).
-            for (const char* notice : {"HeartsBrokenNotice", "ShootTheMoonNotice", "NoPassingNotice"}) {
+            // Each notice where it shows (it takes its place as it comes up). "Saving failed" may come
+            // up together with any of the others, so it keeps clear of them too.
+            const std::size_t tableParts = parts.size();
+            for (const char* notice :
+                 {"HeartsBrokenNotice", "ShootTheMoonNotice", "NoPassingNotice", "SaveFailedNotice"}) {
                 engine::Object* o = f.world.FindObject(std::string("Canvas/Panels/SafeArea/") + notice);
                 ASSERT_NE(o, nullptr) << notice;
                 o->SetActive(true);
@@ -390,12 +393,15 @@ TEST(OldSceneTest, TheTableKeepsItsPartsOnScreenAndApart) {
                 EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << notice;
                 EXPECT_GE(r.y, top - 0.5f) << notice;
                 EXPECT_LE(r.y + r.h, top + safe.h + 0.5f) << notice;
-                for (const auto& [part, p] : parts) {
-                    EXPECT_FALSE(Overlap(r, p)) << notice << " covers " << part;
+                const bool apartFromNotices = std::string(notice) == "SaveFailedNotice";
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    EXPECT_FALSE((i < tableParts || apartFromNotices) && Overlap(r, parts[i].second))
+                        << notice << " covers " << parts[i].first;
                 }
                 for (const auto& [what, c] : covered) {
                     EXPECT_FALSE(Overlap(r, c)) << notice << " covers " << what;
                 }
+                parts.emplace_back(notice, r);
             }
         }
     }
