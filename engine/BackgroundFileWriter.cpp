@@ -53,7 +53,7 @@ bool BackgroundFileWriter::Idle() const {
 void BackgroundFileWriter::Run() {
     using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(mutex_);
-    Clock::time_point lastStart = Clock::now() - spacing_;
+    Clock::time_point lastStart{}; // the start of the last write of a burst; long ago: none
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || pending_.has_value(); });
         if (!pending_) {
@@ -68,10 +68,12 @@ void BackgroundFileWriter::Run() {
         std::string contents = std::move(*pending_);
         pending_.reset();
         const unsigned long upTo = queued_;
-        const Durability durability = urgentUpTo_ == upTo ? Durability::Lasting : Durability::Whole;
-        lastStart = Clock::now();
+        const bool urgent = urgentUpTo_ == upTo;
+        // A write that was waited for (a pause) ends the burst: the next save goes at once.
+        lastStart = urgent ? Clock::time_point{} : Clock::now();
         lock.unlock();
-        const bool ok = writeFileAtomically(file_, contents, durability);
+        const bool ok =
+            writeFileAtomically(file_, contents, urgent ? Durability::Lasting : Durability::Whole);
         lock.lock();
         lastOk_ = ok;
         if (!ok) {

@@ -7,8 +7,8 @@
 // Spacing: contents handed over when the writer has been idle for `spacing` are written at once;
 // during a burst (saves coming faster than one per `spacing`) the writer waits out the rest of the
 // spacing and then writes only the latest contents. A save at the pace of play is therefore on disk
-// as soon as it can be, and a burst costs one write per `spacing`. After a failed write the next one
-// is tried as soon as it comes (the file on disk is behind).
+// as soon as it can be, and a burst costs one write per `spacing`. After a write that was waited for
+// (WriteNow, Flush) or one that failed (the file on disk is behind) the next one goes at once.
 //
 // Durability: every write syncs the new file before it takes the old one's place, so after a kill or
 // a power cut the file holds the old contents or the new ones, whole (Durability::Whole). What

@@ -66,10 +66,13 @@ TEST_F(BackgroundFileWriterTest, ABurstIsOneWriteOfTheLatestAndWhatIsWaitedForGo
         EXPECT_EQ(writes, 2);
         EXPECT_EQ(folderSyncs, 1) << "what a pause or a quit writes must survive a power cut";
 
-        writer.Write("5"); // still waiting when the writer goes: written on the way out
+        writer.Write("5"); // a pause ends the burst: written at once
+        ASSERT_TRUE(Eventually([&] { return writer.Idle(); }));
+        EXPECT_EQ(ReadText(path), "5");
+        writer.Write("6"); // still waiting when the writer goes: written on the way out
     }
-    EXPECT_EQ(ReadText(path), "5");
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(ReadText(path), "6");
+    EXPECT_EQ(writes, 4);
 }
 
 TEST_F(BackgroundFileWriterTest, AfterAFailedWriteTheNextIsTriedWithoutWaitingOutTheSpacing) {
