@@ -16,6 +16,10 @@ nlohmann::ordered_json Hearts::Save() {
     return data ? data->ToJson() : nlohmann::ordered_json(nullptr);
 }
 
+std::string Hearts::SaveText() {
+    return data ? recordText_.Of(*data) : "null";
+}
+
 void Hearts::Start() {
     GameServices::Saves().Register(*this);
     registered = true;
@@ -267,7 +271,7 @@ void Hearts::Reset_Enter() {
 }
 
 void Hearts::WatchTricks(Round& round) {
-    round.trickStarting = [this] { trickStarts_.push_back({data->ToJson().dump(), handCounted_}); };
+    round.trickStarting = [this] { trickStarts_.push_back({recordText_.Of(*data), handCounted_}); };
     round.trickCounted = [this](const TrickCounts& counted) { handCounted_ += counted; };
 }
 

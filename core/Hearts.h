@@ -16,6 +16,7 @@
 #include "core/HeartsSettings.h"
 #include "core/HeartsStates.h"
 #include "core/ISaveable.h"
+#include "core/MatchRecordText.h"
 #include "core/Player.h"
 #include "core/Round.h"
 #include "core/StateMachine.h"
@@ -61,6 +62,7 @@ public:
     // ISaveable
     std::string SaveId() const override { return kSaveId; }
     nlohmann::ordered_json Save() override;
+    std::string SaveText() override;
     bool LoadSave() override;
 
     void ChangeFsmState(HeartsStates state);
@@ -116,6 +118,7 @@ private:
         TrickCounts counted;
     };
     std::vector<TrickStart> trickStarts_;
+    MatchRecordText recordText_; // keeps the text of past hands between saves
     TrickCounts handCounted_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/Hearts.h"
 #include "core/MatchRecordRules.h"
+#include "core/MatchRecordText.h"
 #include "core/RecordReader.h"
 #include "core/rules/CardSet.h"
 #include "core/rules/Passing.h"
@@ -84,16 +85,7 @@ bool HeartsData::HasUntotalledFinishedHand() const {
 }
 
 nlohmann::ordered_json HeartsData::ToJson() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["CurrentState"] = static_cast<int>(CurrentState);
-    j["CurrendRoundIndex"] = CurrendRoundIndex;
-    nlohmann::ordered_json history = nlohmann::ordered_json::array();
-    for (const PlayerRoundsHistory& h : PlayersRoundsStatsHistory) {
-        history.push_back(h.ToJson());
-    }
-    j["PlayersRoundsStatsHistory"] = std::move(history);
-    j["RoundData"] = RoundData ? RoundData->ToJson() : nlohmann::ordered_json(nullptr);
-    return j;
+    return nlohmann::ordered_json::parse(MatchRecordText().Of(*this));
 }
 
 std::optional<HeartsData> HeartsData::FromJson(const nlohmann::json& object, std::string& why) {

@@ -2,14 +2,16 @@
 
 #include "core/RecordReader.h"
 #include "core/rules/CardSet.h"
+#include "engine/Json.h"
 
 namespace hearts {
 
-nlohmann::ordered_json CardDataToJson(const CardData& card) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["Suit"] = static_cast<int>(card.Suit);
-    j["Rank"] = static_cast<int>(card.Rank);
-    return j;
+void AppendCardDataJson(std::string& out, const CardData& card) {
+    out += "{\"Suit\":";
+    engine::Json::appendInt(out, static_cast<int>(card.Suit));
+    out += ",\"Rank\":";
+    engine::Json::appendInt(out, static_cast<int>(card.Rank));
+    out += '}';
 }
 
 std::optional<CardData> CardDataFromJson(const nlohmann::json& object) {
@@ -24,20 +26,33 @@ std::optional<CardData> CardDataFromJson(const nlohmann::json& object) {
     return CardData(static_cast<Suits>(suit), static_cast<Ranks>(rank));
 }
 
-nlohmann::ordered_json PlayerData::ToJson() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-    for (const CardData& c : CardsData) {
-        cards.push_back(CardDataToJson(c));
+void PlayerData::AppendJson(std::string& out) const {
+    out += "{\"CardsData\":[";
+    for (std::size_t i = 0; i < CardsData.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendCardDataJson(out, CardsData[i]);
     }
-    j["CardsData"] = std::move(cards);
-    j["HeartsCollected"] = HeartsCollected;
-    j["Score"] = Score;
-    j["TotalScore"] = TotalScore;
-    j["Marks"] = Marks;
-    j["QueenOfSpadesCollected"] = QueenOfSpadesCollected;
-    j["JackDiamondsCollected"] = JackDiamondsCollected;
-    return j;
+    out += "],\"HeartsCollected\":";
+    engine::Json::appendInt(out, HeartsCollected);
+    out += ",\"Score\":";
+    engine::Json::appendInt(out, Score);
+    out += ",\"TotalScore\":";
+    engine::Json::appendInt(out, TotalScore);
+    out += ",\"Marks\":";
+    engine::Json::appendInt(out, Marks);
+    out += ",\"QueenOfSpadesCollected\":";
+    engine::Json::appendBool(out, QueenOfSpadesCollected);
+    out += ",\"JackDiamondsCollected\":";
+    engine::Json::appendBool(out, JackDiamondsCollected);
+    out += '}';
+}
+
+nlohmann::ordered_json PlayerData::ToJson() const {
+    std::string text;
+    AppendJson(text);
+    return nlohmann::ordered_json::parse(text);
 }
 
 std::optional<PlayerData> PlayerData::FromJson(const nlohmann::json& object, std::string& why) {

@@ -25,7 +25,10 @@ struct PlayerData {
     static constexpr int kMaxHandPoints = 100;
     static constexpr int kMaxTotal = 1000000;
 
+    // The record as the save file holds it (compact JSON text), appended to `out`.
+    void AppendJson(std::string& out) const;
     nlohmann::ordered_json ToJson() const;
+    friend bool operator==(const PlayerData& a, const PlayerData& b) = default;
     // Nothing, with `why` set, when a member has the wrong type or a value no hand can produce (a card
     // outside the deck, a card listed twice, more than 13 cards, hearts outside 0..13, unknown marks,
     // scores beyond the limits above).
@@ -33,7 +36,7 @@ struct PlayerData {
 };
 
 // {"Suit":0,"Rank":2}
-nlohmann::ordered_json CardDataToJson(const CardData& card);
+void AppendCardDataJson(std::string& out, const CardData& card);
 std::optional<CardData> CardDataFromJson(const nlohmann::json& object);
 
 } // namespace hearts

@@ -16,18 +16,6 @@ std::shared_ptr<PlayerData> PlayerRoundsHistory::GetLastRoundStats() const {
     return Rounds.empty() ? nullptr : Rounds.back();
 }
 
-nlohmann::ordered_json PlayerRoundsHistory::ToJson() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["Name"] = Name;
-    j["Position"] = static_cast<int>(Position);
-    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const auto& r : Rounds) {
-        rounds.push_back(r ? r->ToJson() : nlohmann::ordered_json(nullptr));
-    }
-    j["Rounds"] = std::move(rounds);
-    return j;
-}
-
 std::optional<PlayerRoundsHistory> PlayerRoundsHistory::FromJson(const nlohmann::json& object,
                                                                  std::string& why) {
     RecordReader r(object, "seat history");

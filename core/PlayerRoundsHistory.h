@@ -29,7 +29,7 @@ public:
     std::shared_ptr<PlayerData> GetLastRoundStats() const;
     void ChangeName(std::string name) { Name = std::move(name); }
 
-    nlohmann::ordered_json ToJson() const;
+    // Written by MatchRecordText.
     static std::optional<PlayerRoundsHistory> FromJson(const nlohmann::json& object, std::string& why);
 };
 

@@ -1,17 +1,28 @@
 #include "core/RoundData.h"
 
 #include "core/RecordReader.h"
+#include "engine/Json.h"
 
 namespace hearts {
 
+void RoundData::AppendJson(std::string& out) const {
+    out += "{\"TricksLeft\":";
+    engine::Json::appendInt(out, TricksLeft);
+    out += ",\"PrevTrickWinner\":";
+    engine::Json::appendInt(out, PrevTrickWinner);
+    out += ",\"IsHeartsBroken\":";
+    engine::Json::appendBool(out, IsHeartsBroken);
+    out += ",\"IsShotTheMoon\":";
+    engine::Json::appendBool(out, IsShotTheMoon);
+    out += ",\"IsCardsPassed\":";
+    engine::Json::appendBool(out, IsCardsPassed);
+    out += '}';
+}
+
 nlohmann::ordered_json RoundData::ToJson() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["TricksLeft"] = TricksLeft;
-    j["PrevTrickWinner"] = PrevTrickWinner;
-    j["IsHeartsBroken"] = IsHeartsBroken;
-    j["IsShotTheMoon"] = IsShotTheMoon;
-    j["IsCardsPassed"] = IsCardsPassed;
-    return j;
+    std::string text;
+    AppendJson(text);
+    return nlohmann::ordered_json::parse(text);
 }
 
 std::optional<RoundData> RoundData::FromJson(const nlohmann::json& object, std::string& why) {

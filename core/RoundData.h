@@ -15,6 +15,8 @@ struct RoundData {
     bool IsShotTheMoon = false;
     bool IsCardsPassed = false;
 
+    // The state as the save file holds it (compact JSON text), appended to `out`.
+    void AppendJson(std::string& out) const;
     nlohmann::ordered_json ToJson() const;
     // Missing members keep the initial values; nothing when a member has the wrong type, TricksLeft is
     // outside 0..13 or PrevTrickWinner outside -1..3.

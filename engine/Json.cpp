@@ -69,6 +69,20 @@ std::string Json::dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string Json::dump(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void Json::appendInt(std::string& out, long long value) {
+    char digits[24]; // a 64-bit integer has at most 20 characters
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
+}
+
+void Json::appendString(std::string& out, std::string_view value) {
+    out += dump(nlohmann::json(value));
+}
+
 nlohmann::json Json::fromFloat(float value) {
     if (!std::isfinite(value)) {
         return nullptr;

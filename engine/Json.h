@@ -32,6 +32,14 @@ public:
     // they read back as floats; NaN and infinities are written as null; invalid UTF-8 in strings is
     // replaced by U+FFFD instead of throwing.
     static std::string dump(const nlohmann::json& value);
+    // The same, members in their stored order.
+    static std::string dump(const nlohmann::ordered_json& value);
+
+    // Pieces of compact JSON text appended to `out`, the same bytes as dump() gives for the value:
+    // for records written field by field without building a document first.
+    static void appendInt(std::string& out, long long value);
+    static void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+    static void appendString(std::string& out, std::string_view value);
 
     // A JSON number holding the shortest decimal that reads back as `value` (0.1f is written "0.1",
     // not "0.10000000149011612"). Non-finite values give null.

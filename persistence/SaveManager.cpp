@@ -102,22 +102,24 @@ void SaveManager::OnDestroy() {
 void SaveManager::Register(ISaveable& saveable) {
     ISaveable* target = &saveable;
     Add(
-        saveable.SaveId(), [target] { return target->Save(); }, target,
+        saveable.SaveId(), [target] { return target->SaveText(); }, target,
         dynamic_cast<const engine::Trackable*>(target));
 }
 
 void SaveManager::Register(std::string saveId, std::function<nlohmann::ordered_json()> save,
                            const engine::Trackable* owner) {
-    Add(std::move(saveId), std::move(save), owner, owner);
+    Add(
+        std::move(saveId), [save = std::move(save)] { return engine::Json::dump(save()); }, owner, owner);
 }
 
-void SaveManager::Add(std::string id, std::function<nlohmann::ordered_json()> save, const void* identity,
+void SaveManager::Add(std::string id, std::function<std::string()> save, const void* identity,
                       const engine::Trackable* owner) {
     auto first = std::find_if(saveables.begin(), saveables.end(), [&](const Entry& e) { return e.id == id; });
     if (first != saveables.end()) {
         saveables.erase(first);
     }
     Entry entry;
+    entry.key = engine::Json::dump(nlohmann::ordered_json(id));
     entry.id = std::move(id);
     entry.identity = identity;
     entry.token = owner ? owner->Token() : nullptr;
@@ -160,10 +162,6 @@ std::vector<std::string> SaveManager::RegisteredIds() const {
         ids.push_back(e.id);
     }
     return ids;
-}
-
-std::string SaveManager::Dump(const nlohmann::ordered_json& document) {
-    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<nlohmann::ordered_json> SaveManager::ParseEnvelope(std::string_view text, std::string& why) {
@@ -293,13 +291,28 @@ void SaveManager::CheckFailures() {
 }
 
 std::string SaveManager::Compose() {
-    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    // Written as text member by member: the records are texts already.
+    std::string out = "{\"data\":{";
+    bool first = true;
+    auto member = [&](const std::string& key, const std::string& record) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += key;
+        out += ':';
+        out += record;
+    };
+    std::vector<const std::string*> written;
     for (const Entry& entry : saveables) {
         if (entry.Live()) {
-            data[entry.id] = entry.source->save();
+            member(entry.key, entry.source->save());
         } else if (entry.source->lastRecord) {
-            data[entry.id] = *entry.source->lastRecord;
+            member(entry.key, *entry.source->lastRecord);
+        } else {
+            continue;
         }
+        written.push_back(&entry.id);
     }
     // Records that no saveable gave in this run are kept as they were read.
     if (!loadedSave && IsExistSave()) {
@@ -310,18 +323,16 @@ std::string SaveManager::Compose() {
             if (!it->is_object()) {
                 continue;
             }
-            bool written = false;
-            for (auto d = data.begin(); d != data.end() && !written; ++d) {
-                written = engine::Json::equalsIgnoreCase(d.key(), it.key());
-            }
-            if (!written) {
-                data[it.key()] = *it;
+            const bool given = std::any_of(written.begin(), written.end(), [&](const std::string* id) {
+                return engine::Json::equalsIgnoreCase(*id, it.key());
+            });
+            if (!given) {
+                member(engine::Json::dump(nlohmann::ordered_json(it.key())), engine::Json::dump(*it));
             }
         }
     }
-    nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
-    envelope["data"] = std::move(data);
-    return Dump(envelope);
+    out += "}}";
+    return out;
 }
 
 } // namespace hearts

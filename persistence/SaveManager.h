@@ -46,11 +46,11 @@ namespace hearts {
 
 class ISaveable;
 
-// One registered record: how to take it, and the last one taken while its owner went away. Shared
-// with the helper component that watches the owner.
+// One registered record: how to take its text, and the last one taken while its owner went away.
+// Shared with the helper component that watches the owner.
 struct SaveRecordSource {
-    std::function<nlohmann::ordered_json()> save;
-    std::optional<nlohmann::ordered_json> lastRecord;
+    std::function<std::string()> save;
+    std::optional<std::string> lastRecord;
 };
 
 class SaveManager : public Singleton<SaveManager>, public ILocalSingleton {
@@ -97,8 +97,6 @@ public:
     // SaveIds in registration order.
     std::vector<std::string> RegisteredIds() const;
 
-    // The compact text of a document with the members in their order (floats with a decimal point).
-    static std::string Dump(const nlohmann::ordered_json& document);
     // The "data" object of an envelope text (members in file order), or nothing with `why` saying what
     // is wrong with it.
     static std::optional<nlohmann::ordered_json> ParseEnvelope(std::string_view text, std::string& why);
@@ -110,13 +108,14 @@ protected:
 private:
     struct Entry {
         std::string id;
+        std::string key;                          // `id` as a JSON string
         const void* identity = nullptr;           // the saveable, for Unregister
         std::shared_ptr<engine::LifeToken> token; // null: not an engine object, always live
         std::shared_ptr<SaveRecordSource> source;
         bool Live() const { return !token || token->alive; }
     };
 
-    void Add(std::string id, std::function<nlohmann::ordered_json()> save, const void* identity,
+    void Add(std::string id, std::function<std::string()> save, const void* identity,
              const engine::Trackable* owner);
     bool ReadFile();
     // The envelope of every record, as written to the file.
