@@ -43,7 +43,7 @@ measure() {
 if [ -n "${DISPLAY:-}" ]; then
   window=$(measure Mint --frames 40)
   echo "  in a window (the display's size, as tools/play.sh opens it), through Splash: median ${window} ms" \
-    "of ${runs} runs (goal: under 300 ms)"
+    "of ${runs} runs (goal: under 250 ms)"
 else
   echo "  no display: the window figure is skipped"
 fi

@@ -195,6 +195,12 @@ void SdlRenderer::AddDamage(SDL_Rect r) {
 void SdlRenderer::Prepare(const DrawList& list, const SDL_Rect& area) {
     const auto& items = list.Items();
     now_.clear();
+    beforeIndex_.clear();
+    if (!invalid_) {
+        for (std::size_t j = 0; j < before_.size(); ++j) {
+            beforeIndex_.emplace(LookKey{before_[j].key, before_[j].part}, static_cast<int>(j));
+        }
+    }
     placed_.assign(items.size(), Placed{});
     const void* lastKey = nullptr;
     int part = 0;
@@ -254,6 +260,16 @@ void SdlRenderer::Prepare(const DrawList& list, const SDL_Rect& area) {
             h.Add(item.source);
         }
         look.hash = h.h;
+        if (item.kind == DrawItem::Kind::Quad && item.texture && item.color.a > 0 &&
+            SDL_HasIntersection(&look.bounds, &area)) {
+            // A picture file to be drawn for the first time is decoded on a worker thread meanwhile
+            // (while the labels are set), if the item is new or changed and so surely drawn.
+            const auto old = beforeIndex_.find(LookKey{look.key, look.part});
+            if (old == beforeIndex_.end() ||
+                before_[static_cast<std::size_t>(old->second)].hash != look.hash) {
+                textures_.Prefetch(*item.texture);
+            }
+        }
         now_.push_back(look);
     }
 
@@ -264,10 +280,6 @@ void SdlRenderer::Prepare(const DrawList& list, const SDL_Rect& area) {
         return;
     }
     // Match each item to the previous frame's; anything new, changed, gone or reordered is damage.
-    beforeIndex_.clear();
-    for (std::size_t j = 0; j < before_.size(); ++j) {
-        beforeIndex_.emplace(LookKey{before_[j].key, before_[j].part}, static_cast<int>(j));
-    }
     matched_.assign(before_.size(), 0);
     int latest = -1;
     for (const Look& look : now_) {
@@ -342,6 +354,7 @@ void SdlRenderer::Draw(const DrawList& list, const SDL_Rect& target) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.FinishPrefetches();
     redrawnShare_ = Area(screen_) > 0 ? static_cast<double>(area) / static_cast<double>(Area(screen_)) : 0;
     std::swap(before_, now_);
     if (frame_ % kPurgeEvery == 0) {

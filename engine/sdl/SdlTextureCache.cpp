@@ -30,6 +30,10 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 void SdlTextureCache::Clear() {
+    for (auto& [path, decoding] : decoding_) {
+        SDL_FreeSurface(decoding.get().surface);
+    }
+    decoding_.clear();
     for (auto& [path, tex] : files_) {
         if (tex) {
             SDL_DestroyTexture(tex);
@@ -49,9 +53,26 @@ SDL_Texture* SdlTextureCache::LoadFile(const std::string& path) {
     if (it != files_.end()) {
         return it->second;
     }
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    Decoded decoded;
+    if (auto pending = decoding_.find(path); pending != decoding_.end()) {
+        decoded = pending->second.get();
+        decoding_.erase(pending);
+    } else {
+        decoded.surface = IMG_Load(path.c_str());
+        if (!decoded.surface) {
+            decoded.error = IMG_GetError();
+        }
+    }
+    SDL_Texture* tex = nullptr;
+    if (decoded.surface) {
+        tex = SDL_CreateTextureFromSurface(renderer_, decoded.surface);
+        if (!tex) {
+            decoded.error = SDL_GetError();
+        }
+        SDL_FreeSurface(decoded.surface);
+    }
     if (!tex) {
-        Log::warning("picture " + path + " could not be loaded: " + IMG_GetError());
+        Log::warning("picture " + path + " could not be loaded: " + decoded.error);
     } else {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -60,6 +81,35 @@ SDL_Texture* SdlTextureCache::LoadFile(const std::string& path) {
     }
     files_.emplace(path, tex);
     return tex;
+}
+
+void SdlTextureCache::Prefetch(const Texture& texture) {
+    if (texture.path.empty()) {
+        return;
+    }
+    if (auto known = byTexture_.find(&texture);
+        known != byTexture_.end() && known->second.path == texture.path) {
+        return;
+    }
+    if (files_.count(texture.path) > 0 || decoding_.count(texture.path) > 0) {
+        return;
+    }
+    decoding_.emplace(texture.path, std::async(std::launch::async, [path = texture.path] {
+                          Decoded decoded;
+                          decoded.surface = IMG_Load(path.c_str());
+                          if (!decoded.surface) {
+                              decoded.error = IMG_GetError(); // the error is the worker thread's own
+                          }
+                          SDL_TLSCleanup(); // SDL's per-thread state (the error text) goes with the thread
+                          return decoded;
+                      }));
+}
+
+void SdlTextureCache::FinishPrefetches() {
+    while (!decoding_.empty()) {
+        const std::string path = decoding_.begin()->first; // a copy: loading erases the entry
+        LoadFile(path);
+    }
 }
 
 SDL_Texture* SdlTextureCache::Upload(const Texture& texture) {

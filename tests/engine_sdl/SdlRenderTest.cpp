@@ -2,6 +2,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectMask2D.h"
 #include "engine/Screen.h"
@@ -392,4 +393,58 @@ TEST_F(RenderFixture, APictureTurnedByQuarterTurnsLandsWhereTheTurnPutsIt) {
         EXPECT_NEAR(Lit(0, 0, 1080, 1920), 200 * 100, 2 * 300);
         world.Destroy(&img->GetObject());
     }
+}
+
+// Picture files are decoded when first drawn (ahead of the draw, on a worker, while the labels are
+// set), and only those drawn: one off the screen or hidden is not read. A missing one is reported
+// once, with the reason, and draws nothing.
+TEST_F(RenderFixture, PictureFilesAreDecodedWhenFirstDrawnAndAMissingOneIsReportedOnce) {
+    test_support::TempFolder folder;
+    auto picture = [&](const char* name, Uint8 r, Uint8 g, Uint8 b, bool write = true) {
+        const std::filesystem::path file = folder.path() / name;
+        if (write) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+            EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+            SDL_FreeSurface(s);
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<Texture>(Texture{file.string(), 64, 64, name, nullptr});
+        sprite->region = {0, 0, 64, 64};
+        return sprite;
+    };
+    LogCapture log;
+    Image* shown = Box("Shown", 100, 100, 200, 200)->AddComponent<Image>();
+    shown->sprite = picture("red.png", 220, 0, 0);
+    Image* away = Box("Away", 2000, 100, 200, 200)->AddComponent<Image>(); // right of the screen
+    away->sprite = picture("green.png", 0, 220, 0);
+    Image* hidden = Box("Hidden", 500, 100, 200, 200)->AddComponent<Image>();
+    hidden->sprite = picture("blue.png", 0, 0, 220);
+    hidden->GetObject().SetActive(false);
+    Image* missing = Box("Missing", 100, 600, 200, 200)->AddComponent<Image>();
+    missing->sprite = picture("gone.png", 0, 0, 0, false);
+    Text* label = Box("Label", 100, 1000, 800, 120)->AddComponent<Text>();
+    label->text = "Pass three cards";
+    const int before = platform->Renderer().Textures().Loads();
+    Draw();
+    ExpectColour(200, 200, 220, 0, 0); // in its first frame
+    EXPECT_EQ(Lit(100, 600, 200, 200), 0);
+    EXPECT_EQ(platform->Renderer().Textures().Loads() - before, 1) << "only the picture on the screen";
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    int reported = 0;
+    for (const auto& e : log.entries()) {
+        if (e.text.find("gone.png could not be loaded: ") != std::string::npos) {
+            ++reported;
+            EXPECT_GT(e.text.size(), e.text.find(": ") + 2) << "with the reason: " << e.text;
+        }
+    }
+    EXPECT_EQ(reported, 1);
+    away->GetTransform().SetAnchoredPosition({700, 600});
+    hidden->GetObject().SetActive(true);
+    Draw();
+    ExpectColour(800, 700, 0, 220, 0);
+    ExpectColour(600, 200, 0, 0, 220);
+    EXPECT_EQ(platform->Renderer().Textures().Loads() - before, 3);
 }
