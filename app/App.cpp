@@ -46,6 +46,20 @@ namespace {
 // changed (each save is a synced atomic replace). Pause and quit save at once, so a kill loses at most
 // the last second's changes and a clean stop loses nothing.
 class PrefsFlusher : public engine::Component {
+public:
+    // Idle while nothing waits to be saved; else due when the second since the last save is up.
+    engine::FrameWake NextFrameWake() const override {
+        if (!engine::PreferenceStore::active().HasUnsavedChanges()) {
+            return engine::FrameWake::Idle();
+        }
+        const std::chrono::duration<double> left =
+            lastSave_ + std::chrono::seconds(1) - std::chrono::steady_clock::now();
+        if (left.count() <= 0) {
+            return engine::FrameWake::EveryFrame();
+        }
+        return engine::FrameWake::AtRealTime(GetWorld().GetClock().RealTime() + left.count());
+    }
+
 protected:
     void Awake() override {
         engine::Application::OnPause().Add(this, [](bool paused) {
@@ -167,7 +181,7 @@ int App::Run() {
 
     std::unique_ptr<Platform> platform;
     if (options_.headless && options_.screenshot.empty()) {
-        platform = std::make_unique<HeadlessPlatform>();
+        platform = std::make_unique<HeadlessPlatform>(1.0 / 60.0, options_.everyFrame);
     } else {
         // A window, or (headless with a screenshot) the same drawing offscreen.
         SdlPlatformOptions sdl;
@@ -235,7 +249,10 @@ int App::Run() {
         if (options_.headless && limits.maxFrames < 0 && limits.maxGameSeconds < 0 && options_.matches < 0) {
             limits.maxFrames = 1; // a headless run with nothing to wait for draws one frame and stops
         }
-        RunMainLoop(world, *platform, limits);
+        std::int64_t skipped = 0;
+        const std::int64_t frames = RunMainLoop(world, *platform, limits, skipped);
+        Log::info(std::to_string(frames) + " frames, " + std::to_string(skipped) +
+                  " of them quiet ones left out");
         if (!options_.screenshot.empty() && !platform->SaveScreenshot(options_.screenshot)) {
             status = 1;
         }

@@ -54,6 +54,8 @@ std::string UsageText() {
            "  --autoplay [hard]      South is played by the computer through the same taps a person uses\n"
            "                         (hard: it taps Hint and plays the cards it lights)\n"
            "  --matches N            quit after N finished matches\n"
+           "  --every-frame          headless: also run the frames in which nothing would happen\n"
+           "                         (they are left out by default; the game is the same)\n"
            "  --frames N             quit after N frames\n"
            "  --seconds S            quit after S seconds of game time\n"
            "  --seed S               seed every random draw (repeatable games)\n"
@@ -113,6 +115,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--phone-notch", [&] { o.preset = ScreenPreset::PhoneNotch; }},
         {"--headless", [&] { o.headless = true; }},
         {"--autoplay", [&] { o.autoplay = true; }},
+        {"--every-frame", [&] { o.everyFrame = true; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
         {"--version", [&] { o.version = true; }},

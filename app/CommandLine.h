@@ -17,6 +17,7 @@ struct AppOptions {
     bool headless = false;
     bool autoplay = false;
     bool autoplayHint = false; // --autoplay hard: South plays what the Hint control lights
+    bool everyFrame = false;   // headless: run the quiet frames too (the same game, slower)
     std::int64_t matches = -1; // -1: no limit
     std::int64_t frames = -1;
     double seconds = -1;

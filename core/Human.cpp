@@ -66,7 +66,7 @@ void Human::LeaveHand() {
 
 engine::Task Human::WaitForSubmission() {
     if (!isCardsSubmited) {
-        engine::WaitAwaiter wait = engine::WaitUntil([this] { return isCardsSubmited; });
+        engine::WaitAwaiter wait = engine::WaitUntilWorld([this] { return isCardsSubmited; });
         co_await wait;
     }
 }

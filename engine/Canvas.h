@@ -18,12 +18,20 @@ public:
     float ScaleFactor() const { return scaleFactor_; }
     // Resizes the canvas rectangle to the current screen (called every frame, and by tests).
     void Fit();
+    // Idle while the rectangle fits the screen.
+    FrameWake NextFrameWake() const override;
 
 protected:
     void Awake() override { Fit(); }
     void Update() override { Fit(); }
 
 private:
+    struct Fitted {
+        float scaleFactor;
+        Vec2 size;
+    };
+    Fitted ForScreen() const;
+
     float scaleFactor_ = 1;
 };
 

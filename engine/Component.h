@@ -15,7 +15,10 @@
 // declares `static constexpr bool kNoFrameCalls = true;` and the world leaves it out of the frame loop.
 // One that overrides only one of the two is left out of the other pass after its first frame: the
 // empty Update and LateUpdate here note that they were reached.
+// One in the frame loop that has nothing to do on most frames says when it next has (NextFrameWake),
+// so quiet frames can be left out.
 
+#include "engine/FrameWake.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 
@@ -43,6 +46,14 @@ public:
     // Frame tasks owned by this component.
     TaskHandle StartTask(Task task);
     void StopAllTasks();
+
+    // Asked between frames, of a live component in the frame loop: the first frame at which its
+    // Update or LateUpdate would change anything, if nothing else changes the world meanwhile. The
+    // default is every frame; a component that only watches for a change, or for a time, answers
+    // Idle (it runs again on the first frame that runs for any other reason) or its deadline.
+    // Anything it reads that frames do not change (another thread, a file, the screen) makes it
+    // every frame while it waits for that.
+    virtual FrameWake NextFrameWake() const { return FrameWake::EveryFrame(); }
 
     // Convenience lookup on the owning object (defined in Object.h).
     template <class T>

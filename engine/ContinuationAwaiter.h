@@ -37,7 +37,7 @@ public:
         if (!raise_ || !raise_([answered] { *answered = true; }) || *answered) {
             return true;
         }
-        wait_ = WaitUntil([answered] { return *answered; });
+        wait_ = WaitUntilWorld([answered] { return *answered; }); // answered on the main thread
         return false;
     }
     template <class P>

@@ -37,6 +37,9 @@ public:
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     bool IsFading() const { return state_ != State::Idle; }
+    FrameWake NextFrameWake() const override {
+        return IsFading() ? FrameWake::EveryFrame() : FrameWake::Idle();
+    }
 
 protected:
     void Awake() override;

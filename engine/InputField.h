@@ -71,6 +71,8 @@ public:
     void Press() override { ActivateInputField(); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent&) override {}
+    // Its label and caret are refreshed frame by frame.
+    FrameWake NextFrameWake() const override { return FrameWake::EveryFrame(); }
 
 protected:
     void OnDisable() override;

@@ -39,7 +39,14 @@ bool QuitSignalReceived() {
 }
 
 std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits) {
+    std::int64_t skipped = 0;
+    return RunMainLoop(world, platform, limits, skipped);
+}
+
+std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits, std::int64_t& skipped) {
     std::int64_t frames = 0;
+    skipped = 0;
+    FrameWake wake = FrameWake::EveryFrame(); // asked again after every frame that runs
     const double startTime = world.GetClock().Time();
     int drawnScene = -1; // the scene whose frames are being drawn (its first one is logged)
     for (;;) {
@@ -60,7 +67,14 @@ std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& lim
             break;
         }
         platform.PollEvents(world);
-        world.Update(platform.NextFrameDelta());
+        const double delta = platform.NextFrameDelta();
+        if (!wake.DueNextFrame(world.GetClock(), delta)) {
+            world.SkipQuietFrame(delta);
+            ++frames;
+            ++skipped;
+            continue;
+        }
+        world.Update(delta);
         platform.Render(world);
         if (world.Scenes().ActiveSceneId() != drawnScene) {
             drawnScene = world.Scenes().ActiveSceneId();
@@ -68,6 +82,10 @@ std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& lim
         }
         world.EndFrame();
         ++frames;
+        // A scene switched in at the end of this frame has its first frame drawn next, whatever else.
+        wake = platform.SkipsQuietFrames() && world.Scenes().ActiveSceneId() == drawnScene
+                   ? world.NextWake()
+                   : FrameWake::EveryFrame();
     }
     Application::NotifyQuit();
     return frames;

@@ -15,8 +15,11 @@ struct LoopLimits {
 };
 
 // Runs frames until a limit is reached or a quit is requested (Application::Quit, window closed,
-// a signal). Returns the number of frames run. The caller tears the world down afterwards.
+// a signal). Returns the number of frames run, quiet frames left out included (a platform that skips
+// them: Platform::SkipsQuietFrames). The caller tears the world down afterwards.
 std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits);
+// The same, also telling how many of those frames were left out.
+std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& limits, std::int64_t& skipped);
 
 // SIGINT, SIGTERM and SIGHUP (the terminal went away) become a clean quit request, checked once a
 // frame. The handlers do not restart interrupted calls, and the three signals are unblocked. main()

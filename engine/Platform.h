@@ -22,19 +22,27 @@ public:
     virtual double NextFrameDelta() = 0;
     // Writes the last drawn frame as a PNG; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    // Whether the main loop may leave out quiet frames (see FrameWake.h), stepping the clock as they
+    // would have: only where no input arrives and nobody watches the frames.
+    virtual bool SkipsQuietFrames() const { return false; }
 };
 
 // No window and no audio: the same frames as a window would run, one fixed step each, never sleeping.
+// Frames in which nothing would happen are left out unless `everyFrame` is set; the game clock, the
+// frame count and every game played come out the same either way.
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(double step = 1.0 / 60.0) : step_(step) {}
+    explicit HeadlessPlatform(double step = 1.0 / 60.0, bool everyFrame = false)
+        : step_(step), everyFrame_(everyFrame) {}
     void PollEvents(World&) override {}
     void Render(World&) override {}
     double NextFrameDelta() override { return step_; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    bool SkipsQuietFrames() const override { return !everyFrame_; }
 
 private:
     double step_;
+    bool everyFrame_;
 };
 
 } // namespace engine

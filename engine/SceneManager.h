@@ -41,6 +41,9 @@ public:
     const std::string& ActiveSceneName() const { return active_; }
     int ActiveSceneId() const { return activeId_; }
 
+    // A switch waits for the end of a frame.
+    bool SwitchPending() const { return !pending_.empty(); }
+
     // Called by the World at the end of every frame.
     void EndOfFrame();
 

@@ -48,10 +48,19 @@ void Selectable::OnDisable() {
     }
 }
 
+Color Selectable::StateTint() const {
+    return !IsInteractable() ? disabledTint : pressed_ ? pressedTint : Color::White();
+}
+
 void Selectable::LateUpdate() {
     if (Graphic* g = targetGraphic.Get()) {
-        g->stateTint = !IsInteractable() ? disabledTint : pressed_ ? pressedTint : Color::White();
+        g->stateTint = StateTint();
     }
+}
+
+FrameWake Selectable::NextFrameWake() const {
+    const Graphic* g = targetGraphic.Get();
+    return !g || g->stateTint == StateTint() ? FrameWake::Idle() : FrameWake::EveryFrame();
 }
 
 } // namespace engine

@@ -36,11 +36,16 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
+    // Idle while the target graphic shows the tint of the current state.
+    FrameWake NextFrameWake() const override;
+
 protected:
     void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    Color StateTint() const;
+
     bool pressed_ = false;
     // The canvas groups at or above this object, kept while the tree keeps its shape.
     mutable std::vector<const CanvasGroup*> groups_;

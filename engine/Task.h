@@ -177,6 +177,7 @@ struct TaskChain {
     double until = 0;
     std::int64_t frame = 0;
     std::function<bool()> condition;
+    bool conditionOnWorld = false; // the condition reads only what frames change (WaitUntilWorld)
     bool stopped = false;
     bool done = false;
 };
@@ -205,6 +206,7 @@ struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0;
     std::function<bool()> condition;
+    bool conditionOnWorld = false;
 
     bool await_ready() const noexcept { return false; }
     template <class P>
@@ -235,6 +237,12 @@ inline WaitAwaiter EndOfFrame() {
 // Checked once a frame from the next frame on.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};
+}
+// The same, for a condition that reads only the world's objects and components: never the clock,
+// another thread, a file or the network. It can only come true in a frame, so it is also asked
+// between frames, and quiet frames need not run for it (see FrameWake.h).
+inline WaitAwaiter WaitUntilWorld(std::function<bool()> condition) {
+    return {WaitKind::Condition, 0, std::move(condition), true};
 }
 
 } // namespace engine

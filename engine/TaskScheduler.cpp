@@ -40,6 +40,7 @@ void WaitAwaiter::Suspend(TaskChain& c) {
     c.wait = kind;
     c.frame = clock.FrameCount();
     c.condition = std::move(condition);
+    c.conditionOnWorld = conditionOnWorld;
     switch (kind) {
     case WaitKind::GameSeconds:
         c.until = clock.Time() + seconds;
@@ -170,6 +171,36 @@ void TaskScheduler::TickEndOfFrame() {
     inEndOfFrame_ = false;
     --iterating_;
     Collect();
+}
+
+FrameWake TaskScheduler::NextWake() const {
+    FrameWake wake;
+    for (const auto& chain : chains_) {
+        const TaskChain& c = *chain;
+        if (c.stopped || c.done) {
+            continue;
+        }
+        switch (c.wait) {
+        case WaitKind::GameSeconds:
+            wake.Merge(FrameWake::AtGameTime(c.until));
+            break;
+        case WaitKind::RealSeconds:
+            wake.Merge(FrameWake::AtRealTime(c.until));
+            break;
+        case WaitKind::Condition:
+            // One that may read anything is checked frame by frame; one on the world only can come
+            // true in a frame, so it is due only when it already holds.
+            if (c.condition && (!c.conditionOnWorld || c.condition())) {
+                return FrameWake::EveryFrame();
+            }
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame:
+        case WaitKind::None: // running now (asked from inside a task)
+            return FrameWake::EveryFrame();
+        }
+    }
+    return wake;
 }
 
 std::size_t TaskScheduler::RunningCount() const {

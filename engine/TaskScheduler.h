@@ -2,6 +2,7 @@
 // Runs frame tasks (see Task.h for the ownership rules).
 
 #include "engine/Clock.h"
+#include "engine/FrameWake.h"
 #include "engine/Task.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     void Tick();
     // Resumes chains waiting for the end of the frame.
     void TickEndOfFrame();
+
+    // When a chain is next resumed, if no frame changes anything before (see FrameWake.h).
+    FrameWake NextWake() const;
 
     std::size_t RunningCount() const;
     const Clock& GetClock() const { return clock_; }

@@ -266,7 +266,7 @@ float Sequence::Elapsed() const {
 
 WaitAwaiter Sequence::operator co_await() const {
     auto s = state_;
-    return WaitUntil([s] { return !s || !s->active; });
+    return WaitUntilWorld([s] { return !s || !s->active; });
 }
 
 Sequence TweenRunner::NewSequence() {

@@ -85,6 +85,8 @@ public:
     void Tick(float dt);
     void KillAll();
     std::size_t ActiveCount() const;
+    // No sequence is running, nor waiting for the next tick to be let go.
+    bool Idle() const { return running_.empty(); }
 
 private:
     std::vector<std::shared_ptr<SequenceState>> running_;

@@ -253,6 +253,21 @@ void World::ListFramePasses() {
     }
 }
 
+FrameWake World::NextWake() const {
+    if (!startQueue_.empty() || pendingRelease_ || !tweens_.Idle() || scenes_.SwitchPending()) {
+        return FrameWake::EveryFrame();
+    }
+    FrameWake wake = tasks_.NextWake();
+    for (std::size_t i = 0; i < updatables_.size() && !wake.everyFrame; ++i) {
+        const Component* c = updatables_[i];
+        // One whose Update and LateUpdate are both the empty ones has nothing to do in any frame.
+        if (c->live_ && c->started_ && !c->pendingDestroy_ && !(c->noUpdate_ && c->noLateUpdate_)) {
+            wake.Merge(c->NextFrameWake());
+        }
+    }
+    return wake;
+}
+
 void World::EndFrame() {
     tasks_.TickEndOfFrame();
     ReleasePending();

@@ -65,6 +65,11 @@ public:
         Update(realDelta);
         EndFrame();
     }
+    // Between frames: when the next frame has anything to do (see FrameWake.h).
+    FrameWake NextWake() const;
+    // Leaves out a quiet frame (one NextWake does not call due): the clock moves on exactly as that
+    // frame would have moved it, and nothing else runs.
+    void SkipQuietFrame(double realDelta) { clock_.Advance(realDelta); }
     // Runs whole frames of `step` seconds until `seconds` of game time have passed (tests).
     void Advance(double seconds, double step = 1.0 / 60.0);
     // Destroys everything now: tasks stopped, OnDisable and OnDestroy called, memory released.

@@ -270,7 +270,11 @@ void SaveManager::SaveSoon() {
 }
 
 engine::Task SaveManager::WatchWrites() {
-    co_await engine::WaitUntil([this] { return !writer_ || writer_->Idle() || writer_->Failures() > 0; });
+    // The writer works on a thread of its own: looked at on real time, not in every frame, so the
+    // frames in between stay quiet (and can be left out).
+    while (writer_ && !writer_->Idle() && writer_->Failures() == 0) {
+        co_await engine::WaitRealSeconds(kWatchInterval);
+    }
     CheckFailures();
 }
 

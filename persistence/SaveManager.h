@@ -9,8 +9,8 @@
 // leaves the previous file whole. At the pace of play every trick's save starts at once, so a kill
 // loses at most the trick being played; saves that come faster than one per kWriteSpacing (an
 // autoplayed game) are merged into one write of the latest. A write that fails (a full disk) keeps
-// the old file, logs why, and raises saveFailedEvent the first time, in the first frame after that
-// write.
+// the old file, logs why, and raises saveFailedEvent the first time, at most kWatchInterval after
+// that write.
 //
 // Reading: the file is read once, on the first request, and kept for the service's lifetime (a new
 // service after a design switch reads it again). Nothing in the file is trusted: a file that is
@@ -62,6 +62,8 @@ public:
     static constexpr int kMaxDepth = 16;
     // Saves during play are written at most this often; at the pace of play they are further apart.
     static constexpr std::chrono::milliseconds kWriteSpacing{200};
+    // How often, in real seconds, the writes in flight are looked at for a failure.
+    static constexpr double kWatchInterval = 0.1;
 
     // The data folder followed by "/save.json".
     static std::filesystem::path SaveFilePath();
@@ -123,7 +125,7 @@ private:
     engine::BackgroundFileWriter& Writer();
     // Tells of failed writes once.
     void CheckFailures();
-    // Watches the writes in flight frame by frame and tells of a failure as soon as it happens.
+    // Watches the writes in flight and tells of a failure soon after it happens.
     engine::Task WatchWrites();
     void ReportReadProblem(engine::Log::Level level, const std::string& line);
 

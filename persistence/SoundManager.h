@@ -76,6 +76,10 @@ public:
 
     const std::vector<PlayingSound>& PlayingAudioSources() const { return playingAudioSources; }
     const std::vector<PlayingSound>& LoopingAudioSources() const { return loopingAudioSources; }
+    // A sound ends on the audio device's own time: watched frame by frame while one plays.
+    engine::FrameWake NextFrameWake() const override {
+        return playingAudioSources.empty() ? engine::FrameWake::Idle() : engine::FrameWake::EveryFrame();
+    }
 
 protected:
     void OnAwake() override;

@@ -212,6 +212,43 @@ bool AutoplayDriver::PlayTurn() {
     return card && TapCard(*card);
 }
 
+bool AutoplayDriver::HasSomethingToTap() const {
+    if (shownButton_) {
+        return true; // a panel button seen fully shown: its reading pause runs, or it went away
+    }
+    auto up = [](const engine::Ref<engine::Button>& ref) {
+        const engine::Button* b = ref.Get();
+        return b && b->interactable && b->GetObject().ActiveInHierarchy();
+    };
+    if (std::any_of(declineButtons.begin(), declineButtons.end(), up)) {
+        return true;
+    }
+    auto shown = [&up](const engine::Ref<engine::Button>& ref) {
+        return up(ref) && FullyShown(ref->GetObject());
+    };
+    const UIManager* ui = uiManager.Get();
+    if (ui && ((ui->endHandPanelControll && shown(ui->endHandPanelControll->continueButton)) ||
+               (ui->winLosePanelControll && shown(ui->winLosePanelControll->playAgainButton)))) {
+        return true;
+    }
+    const Human* h = human.Get();
+    return h && h->hand && h->IsSelectingAllowed() && !h->isCardsSubmited &&
+           (h->CurrentAction() == Human::ActionType::Passing ||
+            (h->CurrentAction() == Human::ActionType::Playing && !h->legalCards.empty()));
+}
+
+engine::FrameWake AutoplayDriver::NextFrameWake() const {
+    engine::FrameWake wake =
+        HasSomethingToTap() ? engine::FrameWake::AtGameTime(nextTap_) : engine::FrameWake::Idle();
+    if (std::any_of(dismissButtons.begin(), dismissButtons.end(), [](const auto& ref) {
+            const engine::Button* b = ref.Get();
+            return b && b->interactable && b->GetObject().ActiveInHierarchy();
+        })) {
+        wake.Merge(engine::FrameWake::AtRealTime(nextDismiss_));
+    }
+    return wake;
+}
+
 void AutoplayDriver::Update() {
     const double real = GetWorld().GetClock().RealTime();
     if (real >= nextDismiss_) {
@@ -223,7 +260,7 @@ void AutoplayDriver::Update() {
         }
     }
     const double now = GetWorld().GetClock().Time();
-    if (now < nextTap_) {
+    if (now < nextTap_ || !HasSomethingToTap()) {
         return;
     }
     bool tapped = false;

@@ -50,6 +50,10 @@ public:
     AutoplayDriver();
     ~AutoplayDriver() override;
 
+    // Due at the next tap (game time), and at the next dismissing tap (real time) while a dismissing
+    // button is up.
+    engine::FrameWake NextFrameWake() const override;
+
 protected:
     void Update() override;
     void OnDestroy() override;
@@ -67,6 +71,7 @@ private:
     bool PassTurn();
     // Taps Hint, then the lit cards; false while the hint is still being worked out.
     bool HintTurn(bool passing);
+    bool HasSomethingToTap() const;
 
     std::unique_ptr<engine::EventSystem> ownEvents_; // headless runs have no window to make one
     double nextTap_ = 0;

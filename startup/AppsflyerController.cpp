@@ -16,6 +16,11 @@ void AppsflyerController::Update() {
     ServiceClients::Attribution().Poll();
 }
 
+engine::FrameWake AppsflyerController::NextFrameWake() const {
+    return ServiceClients::Attribution().HasPendingCallbacks() ? engine::FrameWake::EveryFrame()
+                                                               : engine::FrameWake::Idle();
+}
+
 void AppsflyerController::OnDestroy() {
     if (started_) {
         ServiceClients::Attribution().Stop();

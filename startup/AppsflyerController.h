@@ -34,6 +34,8 @@ public:
     void onConversionDataFail(const std::string& error) override;
     void onAppOpenAttribution(const std::string& attributionData) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
+    // Frame by frame only while the client has answers to deliver.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Update() override;

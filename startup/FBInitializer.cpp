@@ -17,6 +17,11 @@ void FBInitializer::Update() {
     ServiceClients::Social().Poll();
 }
 
+engine::FrameWake FBInitializer::NextFrameWake() const {
+    return ServiceClients::Social().HasPendingCallbacks() ? engine::FrameWake::EveryFrame()
+                                                          : engine::FrameWake::Idle();
+}
+
 void FBInitializer::Init() {
     ISocialClient& sdk = ServiceClients::Social();
     if (sdk.IsInitialized()) {

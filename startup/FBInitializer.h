@@ -16,6 +16,8 @@ public:
     int Priority() const override { return 3; }
     std::string Name() const override { return "Facebook"; }
     void Init() override;
+    // Frame by frame only while the client has answers to deliver.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void OnAwake() override;

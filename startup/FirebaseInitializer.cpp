@@ -32,6 +32,11 @@ void FirebaseInitializer::Update() {
     ServiceClients::Analytics().Poll();
 }
 
+engine::FrameWake FirebaseInitializer::NextFrameWake() const {
+    return ServiceClients::Analytics().HasPendingCallbacks() ? engine::FrameWake::EveryFrame()
+                                                             : engine::FrameWake::Idle();
+}
+
 std::string FirebaseInitializer::GetRemoteConfigValue(std::string_view key, std::string_view defaultValue) {
     std::string value = ServiceClients::Analytics().GetRemoteConfigValue(key);
     return value.empty() ? std::string(defaultValue) : value;

@@ -22,6 +22,8 @@ public:
     int Priority() const override { return 1; }
     std::string Name() const override { return "Firebase"; }
     void Init() override;
+    // Frame by frame only while the client has answers to deliver.
+    engine::FrameWake NextFrameWake() const override;
 
     // The remote text of `key`; `defaultValue` when there is none or it is empty. Reads the
     // installed client, so it also answers (defaults) before the service exists.

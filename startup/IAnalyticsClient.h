@@ -36,6 +36,9 @@ public:
 
     // Delivers pending callbacks (main thread, once a frame).
     virtual void Poll() {}
+    // Whether a Poll now would deliver anything (asked between frames; a client whose answers come
+    // from elsewhere, another thread or the network, says true while it waits for one).
+    virtual bool HasPendingCallbacks() const { return false; }
 };
 
 } // namespace hearts

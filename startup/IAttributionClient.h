@@ -35,6 +35,9 @@ public:
     // The client's JSON helper: an object's members as text; nothing when `json` is no object.
     virtual std::optional<ConversionData> ConvertJson(std::string_view json) = 0;
     virtual void Poll() {}
+    // Whether a Poll now would deliver anything (asked between frames; a client whose answers come
+    // from elsewhere, another thread or the network, says true while it waits for one).
+    virtual bool HasPendingCallbacks() const { return false; }
 };
 
 } // namespace hearts

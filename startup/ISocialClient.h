@@ -19,6 +19,9 @@ public:
     // An app event with no value and string parameters.
     virtual void LogAppEvent(std::string_view name, const AnalyticsParams& params) = 0;
     virtual void Poll() {}
+    // Whether a Poll now would deliver anything (asked between frames; a client whose answers come
+    // from elsewhere, another thread or the network, says true while it waits for one).
+    virtual bool HasPendingCallbacks() const { return false; }
 };
 
 } // namespace hearts

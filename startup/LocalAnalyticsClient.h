@@ -31,6 +31,9 @@ public:
     std::string GetRemoteConfigValue(std::string_view key) override;
     void LogEvent(std::string_view name, const AnalyticsParams& params) override;
     void Poll() override;
+    bool HasPendingCallbacks() const override {
+        return !pendingChecks_.empty() || !pendingFetches_.empty() || !pendingActivations_.empty();
+    }
 
     bool Collecting() const { return collecting_; }
 

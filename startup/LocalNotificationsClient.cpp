@@ -88,6 +88,16 @@ void LocalNotificationsClient::DeliverDue() {
     dirty_ = true;
 }
 
+engine::FrameWake LocalNotificationsClient::NextFrameWake() const {
+    if (dirty_) {
+        return engine::FrameWake::EveryFrame();
+    }
+    if (engine::Application::IsFocused() || pending_.empty()) {
+        return engine::FrameWake::Idle();
+    }
+    return engine::FrameWake::AtRealTime(nextCheck_);
+}
+
 void LocalNotificationsClient::Update() {
     if (engine::Application::IsFocused() || pending_.empty()) {
         return;

@@ -54,6 +54,9 @@ public:
 
     static std::string ToJson(const std::vector<PendingNotification>& list);
 
+    // Due at the next check while reminders wait in the background; at once while the file is behind.
+    engine::FrameWake NextFrameWake() const override;
+
 protected:
     void Update() override;
     void LateUpdate() override;

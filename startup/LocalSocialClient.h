@@ -19,6 +19,7 @@ public:
     void ActivateApp() override;
     void LogAppEvent(std::string_view name, const AnalyticsParams& params) override;
     void Poll() override;
+    bool HasPendingCallbacks() const override { return !pending_.empty(); }
 
     int Activations() const { return activations_; }
 

@@ -26,6 +26,21 @@ echo "headless, South autoplayed through the screen, 1 / 100 / 1000 matches (pea
 run $hearts --headless --autoplay --matches 1 --seed 1
 run $hearts --headless --autoplay --matches 100 --seed 1
 run $hearts --headless --autoplay --matches 1000 --seed 1
+# The whole match, start-up included, shared out over the matches of a run; the frames the run went
+# through and how many of them were quiet (nothing to do: left out) come from its log.
+per_match() {
+  local n=$1 out
+  shift
+  out=$( { /usr/bin/time -f "%e %U" $hearts --headless --autoplay --matches "$n" --seed 1 --data-dir "$data/pm$n$*" "$@" \
+          >/dev/null; } 2>&1 | tail -1)
+  echo "$out" | awk -v n="$n" -v what="${*:-quiet frames left out}" \
+    '{ printf "  %d matches (%s): %.1f ms wall, %.1f ms user a match\n", n, what, 1000 * $1 / n, 1000 * $2 / n }'
+  grep -h "of them quiet ones left out" "$data/pm$n$*/debug.log" | sed 's/^[^]]*] /    /'
+}
+echo "headless whole match, per match (20 and 100 seeded matches; every frame run, for comparison):"
+per_match 20
+per_match 100
+per_match 20 --every-frame
 echo "first drawn frame of the table (offscreen, including the PNG of it):"
 run $hearts --headless --phone --frames 1 --screenshot "$data/first.png"
 # Start-up of a returning player, to the first drawn frame of the game scene (window and headless).

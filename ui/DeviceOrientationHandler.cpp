@@ -69,6 +69,15 @@ void DeviceOrientationHandler::Update() {
     }
 }
 
+engine::FrameWake DeviceOrientationHandler::NextFrameWake() const {
+    if (localTimer < DELAY_IN_SECONDS) {
+        return engine::FrameWake::EveryFrame(); // the delay is summed frame by frame
+    }
+    const Orientation target = TargetOrientation();
+    return IsOrientationAllowed(target) && target != currentOrientation ? engine::FrameWake::EveryFrame()
+                                                                        : engine::FrameWake::Idle();
+}
+
 void DeviceOrientationHandler::ApplyOrientation(Orientation o) {
     currentOrientation = o;
     localTimer = 0;

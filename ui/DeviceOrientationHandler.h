@@ -46,6 +46,8 @@ public:
 
     // The first set-up (runs once; the handler's first frame runs it when nobody did before).
     void FirstTimeSetUp();
+    // Frame by frame while the delay after a turn runs; then idle unless the screen calls for a turn.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Start() override { FirstTimeSetUp(); }

@@ -25,16 +25,22 @@ void GridLayoutFitter::Start() {
     started = true;
 }
 
+bool GridLayoutFitter::SizeChanged() const {
+    const engine::Vec2 size = GetTransform().Size();
+    const float dx = size.x - lastSize.x, dy = size.y - lastSize.y;
+    return !(dx * dx + dy * dy < 1e-10f);
+}
+
+engine::FrameWake GridLayoutFitter::NextFrameWake() const {
+    return started && grid && SizeChanged() ? engine::FrameWake::EveryFrame() : engine::FrameWake::Idle();
+}
+
 void GridLayoutFitter::Update() {
     engine::GridLayoutGroup* g = grid.Get();
-    if (!started || !g) {
+    if (!started || !g || !SizeChanged()) {
         return;
     }
     const engine::Vec2 size = GetTransform().Size();
-    const float dx = size.x - lastSize.x, dy = size.y - lastSize.y;
-    if (dx * dx + dy * dy < 1e-10f) {
-        return;
-    }
     const float width = CellWidth(size.x, gridPadding, spacing, rows);
     g->cellSize = {width, isRect ? width : g->cellSize.y};
     lastSize = size;

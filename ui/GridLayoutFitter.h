@@ -19,12 +19,16 @@ public:
 
     // Cell width for an element `width` wide: rounded to the nearest whole number, halves to even.
     static float CellWidth(float width, const engine::RectOffset& padding, float spacing, int rows);
+    // Idle while the element keeps the size the cells were fitted to.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    bool SizeChanged() const;
+
     engine::Ref<engine::GridLayoutGroup> grid;
     engine::RectOffset gridPadding;
     engine::Vec2 lastSize{0, 0};

@@ -72,6 +72,15 @@ void HintControllerUI::Update() {
     }
 }
 
+engine::FrameWake HintControllerUI::NextFrameWake() const {
+    const bool decision = HasDecision();
+    const engine::Button* b = hintButton.Get();
+    // A search on the worker thread ends at any moment: it is watched frame by frame.
+    const bool settled = abandoned_.empty() && !IsSearching() && (!b || b->interactable == decision) &&
+                         (decision || lit_.empty());
+    return settled ? engine::FrameWake::Idle() : engine::FrameWake::EveryFrame();
+}
+
 void HintControllerUI::Light(const std::vector<CardData>& cards) {
     Human* h = human.Get();
     for (const CardData& value : cards) {

@@ -27,6 +27,8 @@ public:
     // The cards lit now, in the order to play or pass them.
     const std::vector<CardRef>& LitCards() const { return lit_; }
     bool IsSearching() const { return pending_.valid(); }
+    // Idle while the button and the light agree with South's decision and no search runs.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Start() override;

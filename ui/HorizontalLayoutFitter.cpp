@@ -17,6 +17,12 @@ void HorizontalLayoutFitter::Awake() {
     targetSpacing = startSpacing = defaultSpacing;
 }
 
+engine::FrameWake HorizontalLayoutFitter::NextFrameWake() const {
+    const engine::Object* box = container.Get();
+    const bool settled = !box || !layout || (box->ChildCount() == lastChildsCount && isFinishedTargetSpacing);
+    return settled ? engine::FrameWake::Idle() : engine::FrameWake::EveryFrame();
+}
+
 void HorizontalLayoutFitter::Update() {
     engine::Object* box = container.Get();
     engine::HorizontalLayoutGroup* row = layout.Get();

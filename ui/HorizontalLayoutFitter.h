@@ -21,6 +21,8 @@ public:
     float lerpTime = 5;
 
     float TargetSpacing() const { return targetSpacing; }
+    // Frame by frame while the spacing moves; idle once it is there and the row keeps its items.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Awake() override;

@@ -63,6 +63,16 @@ void TableKeysUI::Update() {
     }
 }
 
+engine::FrameWake TableKeysUI::NextFrameWake() const {
+    Card* card = focused_.Get();
+    if (!card) {
+        return engine::FrameWake::Idle();
+    }
+    const std::vector<Card*> cards = Candidates();
+    return std::find(cards.begin(), cards.end(), card) != cards.end() ? engine::FrameWake::Idle()
+                                                                      : engine::FrameWake::EveryFrame();
+}
+
 std::vector<Card*> TableKeysUI::Candidates() const {
     std::vector<Card*> out;
     const Human* h = human.Get();

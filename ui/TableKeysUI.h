@@ -30,6 +30,8 @@ public:
 
     // The card the arrow keys are on (null when none).
     Card* FocusedCard() const { return focused_.Get(); }
+    // Idle while the card the keys are on (if any) can still be chosen.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Start() override;

@@ -17,17 +17,23 @@ void TextHeightFitter::LateUpdate() {
     Fit();
 }
 
+bool TextHeightFitter::Measured() const {
+    const engine::Text* label = text.Get();
+    return !label || (label->text == measuredText_ && label->fontSize == measuredSize_ &&
+                      GetTransform().GetRect().w == measuredWidth_ && margin == measuredMargin_);
+}
+
+engine::FrameWake TextHeightFitter::NextFrameWake() const {
+    return Measured() ? engine::FrameWake::Idle() : engine::FrameWake::EveryFrame();
+}
+
 void TextHeightFitter::Fit() {
     const engine::Text* label = text.Get();
-    if (!label) {
+    if (!label || Measured()) {
         return;
     }
     engine::Transform& t = GetTransform();
     const float width = t.GetRect().w;
-    if (label->text == measuredText_ && label->fontSize == measuredSize_ && width == measuredWidth_ &&
-        margin == measuredMargin_) {
-        return;
-    }
     measuredText_ = label->text;
     measuredMargin_ = margin;
     measuredSize_ = label->fontSize;

@@ -18,12 +18,16 @@ public:
 
     // Measures now (also done every frame when something changed).
     void Fit();
+    // Idle while the text, its size, the width and the margin are the ones measured.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Awake() override;
     void LateUpdate() override;
 
 private:
+    bool Measured() const;
+
     std::string measuredText_;
     float measuredSize_ = 0;
     float measuredWidth_ = -1;

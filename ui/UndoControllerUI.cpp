@@ -19,6 +19,13 @@ void UndoControllerUI::Update() {
     Refresh();
 }
 
+engine::FrameWake UndoControllerUI::NextFrameWake() const {
+    const engine::Button* b = undoButton.Get();
+    const Hearts* match = hearts.Get();
+    return !b || b->interactable == (match && match->CanUndo()) ? engine::FrameWake::Idle()
+                                                                : engine::FrameWake::EveryFrame();
+}
+
 void UndoControllerUI::Refresh() {
     if (engine::Button* b = undoButton.Get()) {
         const Hearts* match = hearts.Get();

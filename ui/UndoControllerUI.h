@@ -19,6 +19,8 @@ public:
 
     // What the button does.
     void UndoTrick();
+    // Idle while the button already says whether a trick can be taken back.
+    engine::FrameWake NextFrameWake() const override;
 
 protected:
     void Start() override;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -51,6 +52,60 @@ TEST(AppRunTest, SeededHeadlessRunsRepeatAndLeaveAGoodSaveFile) {
     EXPECT_TRUE(partA == partB) << "two runs with the same seed played differently";
     EXPECT_TRUE(fs::exists(a.path() / "save.json"));
     EXPECT_TRUE(fs::exists(a.path() / "prefs.json"));
+}
+
+// Leaving out the frames in which nothing would happen changes nothing of the game: the same plays,
+// the same save and preferences, stopped at the same point by a frame or a game time limit.
+TEST(AppRunTest, QuietFramesLeftOutPlayTheSameGame) {
+    struct Case {
+        const char* what;
+        std::int64_t frames;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"stopped after 5000 frames, inside a hand", 5000, -1},
+        {"stopped after 150 seconds of game time", -1, 150},
+    };
+    struct Played {
+        std::string log, save, prefs;
+        long long frames = -1, skipped = -1;
+    };
+    auto play = [](const Case& c, bool everyFrame) {
+        TempDir dir;
+        hearts::AppOptions o;
+        o.dataDir = dir.path().string();
+        o.headless = true;
+        o.autoplay = true;
+        o.seed = 21;
+        o.frames = c.frames;
+        o.seconds = c.seconds;
+        o.everyFrame = everyFrame;
+        o.sessionLog = (dir.path() / "session.log").string();
+        const std::size_t before = hearts::SessionLogger::GetLog().size();
+        EXPECT_EQ(hearts::App(o).Run(), 0);
+        Played p;
+        p.log = RunPart(dir.path() / "session.log", before);
+        p.save = engine::readFile(dir.path() / "save.json").value_or("");
+        p.prefs = engine::readFile(dir.path() / "prefs.json").value_or("");
+        const std::string debug = engine::readFile(dir.path() / "debug.log").value_or("");
+        const std::size_t line = debug.rfind("[info] ", debug.find(" of them quiet ones left out"));
+        if (line != std::string::npos) {
+            std::sscanf(debug.c_str() + line, "[info] %lld frames, %lld", &p.frames, &p.skipped);
+        }
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Played all = play(c, true);
+        const Played quiet = play(c, false);
+        EXPECT_NE(all.log.find("PLAY:"), std::string::npos);
+        EXPECT_TRUE(quiet.log == all.log) << "the plays differ";
+        EXPECT_TRUE(quiet.save == all.save) << "the save files differ";
+        EXPECT_TRUE(quiet.prefs == all.prefs) << "the preferences differ";
+        EXPECT_EQ(quiet.frames, all.frames);
+        EXPECT_EQ(all.skipped, 0);
+        EXPECT_GT(quiet.skipped, 0);
+    }
 }
 
 TEST(AppRunTest, AStoppedMatchResumesWhereItWas) {

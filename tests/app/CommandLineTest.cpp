@@ -18,6 +18,8 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_DOUBLE_EQ(r.options.seconds, 1.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_FALSE(r.options.autoplayHint);
+    EXPECT_FALSE(r.options.everyFrame);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--every-frame"}).options.everyFrame);
     EXPECT_EQ(r.options.design, "old");
     EXPECT_TRUE(ParseCommandLine({}).ok());
     // South played by the Hint control; the word after --autoplay is taken only when it is "hard".
