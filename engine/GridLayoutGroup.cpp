@@ -59,7 +59,7 @@ Vec2 GridLayoutGroup::PreferredSize() const {
             span(rows, cellSize.y, spacing.y) + static_cast<float>(padding.Vertical())};
 }
 
-void GridLayoutGroup::Arrange() {
+void GridLayoutGroup::Arrange(const Placer& place) const {
     const std::vector<Transform*> children = LayoutChildren();
     int columns = 0, rows = 0;
     Grid(static_cast<int>(children.size()), columns, rows);
@@ -86,7 +86,7 @@ void GridLayoutGroup::Arrange() {
         if (fromBottom) {
             y = rows - 1 - y;
         }
-        Place(*children[i], {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)},
+        place(*children[i], {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)},
               cellSize);
     }
 }

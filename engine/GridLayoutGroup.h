@@ -27,7 +27,7 @@ public:
     int Rows() const;
 
 protected:
-    void Arrange() override;
+    void Arrange(const Placer& place) const override;
 
 private:
     void Grid(int count, int& columns, int& rows) const;

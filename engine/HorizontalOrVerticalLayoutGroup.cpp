@@ -43,7 +43,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     return block + Vec2{static_cast<float>(padding.Horizontal()), static_cast<float>(padding.Vertical())};
 }
 
-void HorizontalOrVerticalLayoutGroup::Arrange() {
+void HorizontalOrVerticalLayoutGroup::Arrange(const Placer& place) const {
     std::vector<Transform*> children = LayoutChildren();
     if (children.empty()) {
         return;
@@ -73,7 +73,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
             offset = {cursor, static_cast<float>(padding.top) + (inner.y - s.y) * align.y};
             cursor += s.x + spacing;
         }
-        Place(*children[i], offset, s);
+        place(*children[i], offset, s);
     }
 }
 

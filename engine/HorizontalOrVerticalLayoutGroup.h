@@ -19,7 +19,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-    void Arrange() override;
+    void Arrange(const Placer& place) const override;
 
 private:
     std::vector<Vec2> ChildSizes(const std::vector<Transform*>& children, Vec2 inner) const;

@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Text.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,9 +40,15 @@ public:
     // Rebuilds every layout at and under `root`, innermost first.
     static void ForceRebuildLayoutImmediate(Object& root);
 
+    // Idle while the rectangle and the children are where a rebuild would put them.
+    FrameWake NextFrameWake() const override;
+
 protected:
     void LateUpdate() override { Rebuild(); }
-    virtual void Arrange() = 0;
+    // Works out where each child goes (offset and size as Place takes them) and hands it to `place`;
+    // the children are only read.
+    using Placer = std::function<void(Transform& child, Vec2 offset, Vec2 size)>;
+    virtual void Arrange(const Placer& place) const = 0;
 
     std::vector<Transform*> LayoutChildren() const;
     // Horizontal fraction (0 left .. 1 right) and vertical fraction (0 top .. 1 bottom) of the alignment.
@@ -49,6 +56,10 @@ protected:
     // Puts `child` with its top-left corner `offset` units right of and below this rectangle's
     // top-left corner, at `size`.
     void Place(Transform& child, Vec2 offset, Vec2 size) const;
+
+private:
+    // The rectangle's size once a ContentSizeFitter on the same object (if any) has fitted it.
+    Vec2 FittedSize() const;
 };
 
 } // namespace engine

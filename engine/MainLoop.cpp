@@ -66,9 +66,19 @@ std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& lim
         if (limits.stop && limits.stop()) {
             break;
         }
+        if (!wake.everyFrame && platform.SleepsThroughQuietFrames()) {
+            FrameWake due = wake; // a window sleeps until then, or until input comes
+            if (limits.maxGameSeconds >= 0) {
+                due.Merge(FrameWake::AtGameTime(startTime + limits.maxGameSeconds));
+            }
+            if (const double quiet = platform.SleepThroughQuietFrames(due.RealSecondsFrom(world.GetClock()));
+                quiet > 0) {
+                world.SkipQuietFrame(quiet);
+            }
+        }
         platform.PollEvents(world);
         const double delta = platform.NextFrameDelta();
-        if (!wake.DueNextFrame(world.GetClock(), delta)) {
+        if (platform.SkipsQuietFrames() && !wake.DueNextFrame(world.GetClock(), delta)) {
             world.SkipQuietFrame(delta);
             ++frames;
             ++skipped;
@@ -83,7 +93,8 @@ std::int64_t RunMainLoop(World& world, Platform& platform, const LoopLimits& lim
         world.EndFrame();
         ++frames;
         // A scene switched in at the end of this frame has its first frame drawn next, whatever else.
-        wake = platform.SkipsQuietFrames() && world.Scenes().ActiveSceneId() == drawnScene
+        wake = (platform.SkipsQuietFrames() || platform.SleepsThroughQuietFrames()) &&
+                       world.Scenes().ActiveSceneId() == drawnScene
                    ? world.NextWake()
                    : FrameWake::EveryFrame();
     }

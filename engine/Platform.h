@@ -25,6 +25,17 @@ public:
     // Whether the main loop may leave out quiet frames (see FrameWake.h), stepping the clock as they
     // would have: only where no input arrives and nobody watches the frames.
     virtual bool SkipsQuietFrames() const { return false; }
+    // Whether the main loop may instead sleep through quiet frames in real time (a window).
+    virtual bool SleepsThroughQuietFrames() const { return false; }
+    // Between frames, when nothing in the world has to run until `seconds` of real time after the
+    // last frame began (infinity: until something outside the world changes it): sleeps until then
+    // or until input or a window event comes, whichever is first. Returns the seconds the clock
+    // must pass over before the next frame, which then runs as an ordinary one (its input, tweens
+    // and timed waits start from the moment the input came).
+    virtual double SleepThroughQuietFrames(double seconds) {
+        (void)seconds;
+        return 0;
+    }
 };
 
 // No window and no audio: the same frames as a window would run, one fixed step each, never sleeping.

@@ -158,11 +158,19 @@ void ScrollRect::LateUpdate() {
     NotifyIfChanged();
 }
 
+bool ScrollRect::Moved() const {
+    const Vec2 now = NormalizedPosition();
+    return std::fabs(now.x - lastValue_.x) > 1e-5f || std::fabs(now.y - lastValue_.y) > 1e-5f;
+}
+
+FrameWake ScrollRect::NextFrameWake() const {
+    return Moved() ? FrameWake::EveryFrame() : FrameWake::Idle();
+}
+
 void ScrollRect::NotifyIfChanged() {
-    Vec2 now = NormalizedPosition();
-    if (std::fabs(now.x - lastValue_.x) > 1e-5f || std::fabs(now.y - lastValue_.y) > 1e-5f) {
-        lastValue_ = now;
-        onValueChanged.Invoke(now);
+    if (Moved()) {
+        lastValue_ = NormalizedPosition();
+        onValueChanged.Invoke(lastValue_);
     }
 }
 

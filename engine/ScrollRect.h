@@ -50,6 +50,9 @@ public:
     void OnEndDrag(const PointerEvent& e) override;
     void OnScroll(const PointerEvent& e) override;
 
+    // Idle while the position is the one onValueChanged last carried.
+    FrameWake NextFrameWake() const override;
+
 protected:
     void Awake() override;
     void LateUpdate() override;
@@ -58,6 +61,7 @@ private:
     void SetAxis(int axis, float value);
     void MoveContent(Vec2 viewportDelta);
     void NotifyIfChanged();
+    bool Moved() const;
 
     Vec2 lastValue_;
     bool dragging_ = false;

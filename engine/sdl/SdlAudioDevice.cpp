@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -117,6 +118,17 @@ void SdlAudioDevice::Update() {
         }
         ++it;
     }
+}
+
+double SdlAudioDevice::SecondsToNextStart() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    const std::uint64_t now = SDL_GetTicks64();
+    for (const auto& [id, v] : voices_) {
+        if (v.channel < 0) {
+            seconds = std::min(seconds, v.startAt > now ? static_cast<double>(v.startAt - now) / 1000 : 0.0);
+        }
+    }
+    return seconds;
 }
 
 void SdlAudioDevice::Stop(int voice) {

@@ -35,6 +35,8 @@ public:
     bool IsPlaying(int voice) const override;
     // Starts the delayed voices that are due.
     void Update();
+    // Seconds until the next delayed voice is due to start (infinity while none waits).
+    double SecondsToNextStart() const;
 
 private:
     SdlAudioDevice();

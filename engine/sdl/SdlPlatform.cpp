@@ -3,6 +3,7 @@
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/MainLoop.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/Selectable.h"
@@ -29,6 +30,8 @@ namespace engine {
 namespace {
 
 constexpr double kMaxFrameDelta = 0.25; // seconds; a longer stall is not replayed as game time
+// SDL's wait for events goes on through a signal: a long sleep looks for a quit signal this often.
+constexpr double kQuitSignalCheck = 0.25; // seconds
 
 int MouseButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -626,9 +629,7 @@ double SdlPlatform::NextFrameDelta() {
     auto elapsed = [&] {
         return static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
     };
-    const int fps = Application::TargetFrameRate();
-    // Minimised, nothing is shown: a slow pace is enough.
-    const double period = minimised_ ? 0.1 : fps > 0 ? 1.0 / fps : 0.0;
+    const double period = FramePeriod();
     const double wait = pacer_.WaitBefore(static_cast<double>(SDL_GetPerformanceCounter()) / frequency,
                                           elapsed(), period, Application::TakeHurryRequest());
     if (wait > 0) {
@@ -638,6 +639,40 @@ double SdlPlatform::NextFrameDelta() {
     const double delta = static_cast<double>(now - lastCounter_) / frequency;
     lastCounter_ = now;
     return std::min(delta, kMaxFrameDelta);
+}
+
+double SdlPlatform::FramePeriod() const {
+    const int fps = Application::TargetFrameRate();
+    // Minimised, nothing is shown: a slow pace is enough.
+    return minimised_ ? 0.1 : fps > 0 ? 1.0 / fps : 0.0;
+}
+
+double SdlPlatform::SleepThroughQuietFrames(double seconds) {
+    if (!window_) {
+        return 0;
+    }
+    if (audio_) {
+        seconds = std::min(seconds, audio_->SecondsToNextStart());
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto sinceLastFrame = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+    };
+    for (double left = seconds - sinceLastFrame(); left > 0 && !QuitSignalReceived();
+         left = seconds - sinceLastFrame()) {
+        // Rounded up, so the wake is never early; an event is left in the queue for PollEvents.
+        const int ms = static_cast<int>(std::ceil(std::min(left, kQuitSignalCheck) * 1000));
+        if (SDL_WaitEventTimeout(nullptr, ms) == 1) {
+            break;
+        }
+    }
+    // The next frame counts one frame period, so it comes at once; the clock passes over the rest.
+    const double quiet = sinceLastFrame() - FramePeriod();
+    if (quiet <= 0) {
+        return 0;
+    }
+    lastCounter_ += static_cast<std::uint64_t>(quiet * frequency);
+    return quiet;
 }
 
 SdlPicture SdlPlatform::ReadPicture() {

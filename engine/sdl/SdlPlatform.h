@@ -28,7 +28,9 @@
 // typed text. The focused button is outlined.
 //
 // Frames are paced to Application::TargetFrameRate() by sleeping (never spinning), on top of vsync
-// where the renderer has it; the first frame and hurried ones come at once (FramePacer).
+// where the renderer has it; the first frame and hurried ones come at once (FramePacer). When nothing moves
+// and nothing waits for a frame, the window sleeps until input or a window event comes, or until the next
+// timed wait or delayed sound is due (SleepThroughQuietFrames), instead of waking for every frame.
 
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
@@ -90,6 +92,8 @@ public:
     void Render(World& world) override;
     double NextFrameDelta() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    bool SleepsThroughQuietFrames() const override { return window_ != nullptr; }
+    double SleepThroughQuietFrames(double seconds) override;
 
     bool IsOffscreen() const { return options_.offscreen; }
     // The game screen's size in pixels (the picture that is drawn).
@@ -125,6 +129,7 @@ private:
     EventSystem& EventsFor(World& world);
     Vec2 WindowToGame(float x, float y) const;
     void HandleWindowEvent(const SDL_Event& e);
+    double FramePeriod() const;
 
     SdlPlatformOptions options_;
     std::unique_ptr<SdlContext> context_;

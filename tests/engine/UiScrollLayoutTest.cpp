@@ -6,6 +6,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayoutGroup.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -188,4 +190,58 @@ TEST_F(UiFixture, AForcedRebuildLaysOutNestedLayoutsInnermostFirst) {
     LayoutGroup::ForceRebuildLayoutImmediate(*column);
     EXPECT_FLOAT_EQ(row->GetTransform().Size().y, 300);
     ExpectRect(*below, {0, 1000 - 300 - 50, 400, 50});
+}
+
+// Laid out, a layout and a scroll view let quiet frames go by; any change that a rebuild or a
+// position check would answer asks for the next frame, and once that frame has run they are quiet
+// again.
+TEST_F(ScrollFixture, LayoutsAndScrollViewsAskForAFrameOnlyWhenSomethingMoved) {
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<Object*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(Box("Row", 0, 0, 400, 300, content));
+    }
+    auto* grid = Box("Grid", 600, 100, 400, 400)->AddComponent<GridLayoutGroup>();
+    for (int i = 0; i < 4; ++i) {
+        Box("Cell", 0, 0, 10, 10, &grid->GetObject());
+    }
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a row grows",
+         [&] {
+             rows[0]->GetTransform().SetSizeDelta({400, 500});
+         }},
+        {"a row added", [&] { rows.push_back(Box("Row", 0, 0, 400, 300, content)); }},
+        {"a row hidden", [&] { rows[1]->SetActive(false); }},
+        {"the padding", [&] { column->padding.top = 20; }},
+        {"a cell moved",
+         [&] {
+             grid->GetObject().Children()[2]->GetTransform().SetAnchoredPosition({7, 7});
+         }},
+        {"the cell size",
+         [&] {
+             grid->cellSize = {120, 80};
+         }},
+        {"scrolled by code",
+         [&] {
+             content->GetTransform().SetAnchoredPosition({0, 200});
+         }},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        c.apply();
+        const bool wakes = column->NextFrameWake().everyFrame || grid->NextFrameWake().everyFrame ||
+                           scroll->NextFrameWake().everyFrame;
+        EXPECT_EQ(wakes, std::string(c.change) != "nothing") << c.change;
+        Frame();
+        EXPECT_TRUE(column->NextFrameWake().Never() && grid->NextFrameWake().Never() &&
+                    scroll->NextFrameWake().Never())
+            << "still asking for frames after " << c.change;
+    }
+    EXPECT_FALSE(values.empty()) << "the scroll view never told of a move";
 }

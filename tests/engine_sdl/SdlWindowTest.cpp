@@ -1,5 +1,7 @@
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/MainLoop.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -9,6 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -173,4 +176,39 @@ TEST_F(FollowingWindowFixture, AResizedOrTurnedWindowIsDrawnWholeAtItsNewSizeThe
         Frame();
         EXPECT_EQ(platform->Presents(), before + 1) << "nothing changed after the resize, yet it was shown";
     }
+}
+
+// Left alone, the window sleeps instead of running frames: a click already waiting ends the sleep
+// at once and still reaches its button, and the real loop sleeps through to a timed wait, which
+// fires in the frame it is due.
+TEST_F(WindowFixture, ASleepBetweenQuietFramesEndsForInputAndForADueWait) {
+    EXPECT_TRUE(platform->SleepsThroughQuietFrames());
+    int clicks = 0;
+    card->GetObject().AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    Frame();
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(SDL_RenderGetWindow(platform->Renderer().Get()), &winW, &winH);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        const Rect box = SdlPlatform::Letterbox(winW, winH, 1080, 1920);
+        e.button.x = static_cast<int>(box.x + 190 * box.w / 1080);
+        e.button.y = static_cast<int>(box.y + (1920 - 330) * box.h / 1920);
+        SDL_PushEvent(&e);
+    }
+    EXPECT_GE(platform->SleepThroughQuietFrames(std::numeric_limits<double>::infinity()), 0);
+    Frame();
+    EXPECT_EQ(clicks, 1) << "the sleep swallowed the click";
+
+    struct Waiter : Component {};
+    double firedAt = -1;
+    world.CreateObject("Waiter")->AddComponent<Waiter>()->StartTask([](World& w, double& at) -> Task {
+        co_await WaitSeconds(0.2);
+        at = w.GetClock().Time();
+    }(world, firedAt));
+    const double startedAt = world.GetClock().Time();
+    const std::int64_t frames = RunMainLoop(world, *platform, {.stop = [&] { return firedAt >= 0; }});
+    EXPECT_GE(firedAt, startedAt + 0.2);
+    EXPECT_LT(frames, 6) << "the loop ran frame after frame with nothing to do";
 }
