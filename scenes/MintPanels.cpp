@@ -7,6 +7,7 @@
 #include "scenes/MintUiBuilder.h"
 #include "scenes/ShowcaseStripBuilder.h"
 #include "scenes/TableControlsBuilder.h"
+#include "startup/OtherGamesLoaderView.h"
 
 #include "core/Hearts.h"
 #include "core/Human.h"
@@ -29,6 +30,7 @@
 #include "engine/World.h"
 #include "persistence/ButtonSound.h"
 #include "ui/ChangePlayerNameControllerUI.h"
+#include "ui/CollapsingRowsUI.h"
 #include "ui/EndHandPanelControllerUI.h"
 #include "ui/HeartsBrokenPanelControllerUI.h"
 #include "ui/HintControllerUI.h"
@@ -333,10 +335,15 @@ WinLosePanelControllerUI* BuildWinLosePanel(Builder& b, Object* root) {
     return panel;
 }
 
+// The settings window's height with every row shown.
+constexpr float kSettingsHeight = 1890;
+
 // A sub-page of the settings window: covers the window, a title, and Back at the bottom.
 Object* SettingsPage(Builder& b, Object* window, const char* name, const char* title,
                      std::function<void()> back) {
-    Object* page = b.Stretch(name, window);
+    // The window's full size, centred on it: the window closes up over rows it hides, its pages keep
+    // their room.
+    Object* page = b.At(name, window, {0.5f, 0.5f}, {0, 0}, {1000, kSettingsHeight});
     b.Img(page, "panel", kWhite, true);
     b.Label(b.Top("Title", page, 40, {900, 100}), title, kTitleFont, kTitle, TextAnchor::MiddleCenter, true);
     Object* button = b.At("BackButton", page, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
@@ -441,7 +448,7 @@ struct SettingsBuild {
 
 SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     Object* o = b.Stretch("SettingsPanel", root);
-    constexpr float kWindowHeight = 1890;
+    constexpr float kWindowHeight = kSettingsHeight;
     Object* window = b.Modal(o, {1000, kWindowHeight});
     auto* panel = o->AddComponent<SettingsPanelControllerUI>();
     b.Label(b.Top("Title", window, 40, {900, 100}), "Settings", kTitleFont, kTitle, TextAnchor::MiddleCenter,
@@ -474,8 +481,14 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     panel->confirmCardSelectionToggle = toggleRow("ConfirmCard", "Confirm card selection");
     panel->slowCardAnimationToggle = toggleRow("SlowAnimation", "Slow card animation");
     o->AddComponent<TrickPauseToggleUI>()->toggle = toggleRow("LongTrickPause", "Longer look at each trick");
-    panel->designSelector = BuildDesignSelectorRow(b, window, y, kRowHeight - 10);
+    DesignSelectorView* selector = BuildDesignSelectorRow(b, window, y, kRowHeight - 10);
+    panel->designSelector = selector;
     y += kRowHeight;
+    // The window closes up over the design row (hidden while one design is offered) and over the
+    // other-games strip while there are no games to show.
+    auto* rows = window->AddComponent<CollapsingRowsUI>();
+    rows->window = window;
+    rows->collapsible.push_back({&selector->GetObject(), b.U(kRowHeight)});
 
     y += 20;
     BuildSettingsDesignsRow(b, window, y, 160, manager);
@@ -492,7 +505,19 @@ SettingsBuild BuildSettingsPanel(Builder& b, Object* root, UIManager* manager) {
     nav("StatisticsButton", "Statistics", 1, [panel] { panel->ShowStatisticsPanel(true); });
     nav("NamesButton", "Player names", -1, [panel] { panel->ShowPlayersNamesInfoPanel(true); });
     nav("ContactButton", "Contact us", 1, [] { ContactSupport(); });
-    BuildShowcaseStrip(b, b.Top("OtherGames", window, y, {900, 260}), {900, 260});
+    Object* games = b.Top("OtherGames", window, y, {900, 260});
+    auto* strip = BuildShowcaseStrip(b, games, {900, 260});
+    rows->collapsible.push_back({games, b.U(260)});
+    engine::Ref<Object> gamesRef(games);
+    engine::Ref<CollapsingRowsUI> rowsRef(rows);
+    strip->onItemsBuilt.Add(strip, [gamesRef, rowsRef](std::size_t count) {
+        if (Object* area = gamesRef.Get()) {
+            area->SetActive(count > 0);
+        }
+        if (CollapsingRowsUI* r = rowsRef.Get()) {
+            r->Apply();
+        }
+    });
 
     Object* close = b.At("CloseButton", window, {0.5f, 0}, {0, 50}, {420, kButtonHeight});
     engine::Button* closeButton = b.MakeButton(close, "Close", kPrimary);

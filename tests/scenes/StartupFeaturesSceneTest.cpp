@@ -4,6 +4,8 @@
 
 #include "scenes/MintScene.h"
 
+#include "ScreenRect.h"
+
 #include "common/PngBase64.h"
 #include "common/TempFolder.h"
 #include "core/FileRemoteSettings.h"
@@ -18,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "persistence/GlobalSettingsManager.h"
 #include "persistence/LaunchCounter.h"
 #include "persistence/PersistenceServices.h"
 #include "persistence/Singleton.h"
@@ -60,8 +63,10 @@ struct Scene {
 
     // `launchCount` is the count stored before this launch (3: a later launch, whose start panel is
     // dismissed first; 0: a launch whose start panel stays up; 2: the second launch).
-    // `showcase`: the remote list of other games, set before the scene loads.
-    explicit Scene(const engine::Screen& s, int launchCount = 3, const std::string& showcase = "")
+    // `showcase`: the remote list of other games, set before the scene loads. `targetUser`: both
+    // screen designs are offered in the settings.
+    explicit Scene(const engine::Screen& s, int launchCount = 3, const std::string& showcase = "",
+                   bool targetUser = false)
         : screen(s) {
         if (!showcase.empty()) {
             remote.Set("other_games_android", showcase);
@@ -75,6 +80,9 @@ struct Scene {
         options.assetDir = HEARTS_ASSET_DIR;
         RegisterMintScene(world.Scenes(), options);
         LaunchCounter::SetLaunchCount(launchCount);
+        if (targetUser) {
+            GlobalSettingsManager::SetUserType(UserType::NonOrganicTarget);
+        }
         world.Scenes().LoadSceneNow("Mint");
         Frames(3);
         for (const char* layout : {"PhoneLayout", "TabletLayout"}) {
@@ -280,6 +288,50 @@ TEST_P(OnEachScreen, SettingsOfferContactUsAndTheOtherGamesFromTheRemoteList) {
     EXPECT_THAT(
         s.desktop->Of("url")[1],
         StartsWith("mailto:support@hearts.example?subject=Contact Us&body=Please%20Enter%20your%20message"));
+}
+
+// The settings window closes up over what it does not show: the design row while one design is
+// offered, the other-games strip while there are no games. Row follows row down to Close.
+TEST_P(OnEachScreen, SettingsCloseUpOverTheRowsTheyHide) {
+    struct Case {
+        const char* name;
+        bool targetUser;
+        bool games;
+    };
+    for (const Case& c :
+         {Case{"one design, no games", false, false}, Case{"one design, games", false, true},
+          Case{"two designs, no games", true, false}, Case{"two designs, games", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Scene s(GetParam().screen, 3, "", c.targetUser);
+        if (c.games) {
+            s.remote.Set("other_games_android", FourGames());
+        }
+        ASSERT_TRUE(s.Tap("SafeArea/TableButtons/SettingsButton"));
+        s.Frames(5);
+        s.Shot(std::string("settings ") + c.name);
+        const std::string window = "SettingsPanel/Safe/Window/";
+        EXPECT_EQ(s.Find(window + "DesignSelector")->ActiveSelf(), c.targetUser);
+        EXPECT_EQ(s.Find(window + "OtherGames")->ActiveSelf(), c.games);
+        // Top to bottom: each shown row starts at most 40 design units below the one above it.
+        const engine::Rect first = hearts::scenetest::ScreenRect(*s.Find(window + "MatchScore"));
+        const float unit = first.h / 86; // pixels per design unit (the row is 86 high)
+        float bottom = first.y + first.h;
+        for (const char* row :
+             {"JackOfDiamonds", "ShootTheMoon", "Sounds", "ConfirmCard", "SlowAnimation", "LongTrickPause",
+              "DesignSelector", "Designs", "RulesButton", "NamesButton", "OtherGames", "CloseButton"}) {
+            engine::Object* o = s.Find(window + row);
+            if (!o->ActiveSelf()) {
+                continue;
+            }
+            const engine::Rect r = hearts::scenetest::ScreenRect(*o);
+            EXPECT_GE(r.y, bottom - 0.5f) << row << " overlaps the row above it";
+            EXPECT_LE(r.y - bottom, 40 * unit) << "an empty band above " << row;
+            bottom = r.y + r.h;
+        }
+        // The window ends under Close.
+        const engine::Rect frame = hearts::scenetest::ScreenRect(*s.Find("SettingsPanel/Safe/Window"));
+        EXPECT_LE(frame.y + frame.h - bottom, 60 * unit);
+    }
 }
 
 TEST(StartupFeaturesSceneTest, AFocusLossWritesTwentyTwoRemindersAndAFocusGainClearsThem) {
