@@ -157,8 +157,12 @@ PlayerRoundStatsDictionaryUI ScoreRows(Builder& b, Object* table, float top, con
             o->GetTransform().SetPivot({0, 0.5f});
             return o;
         };
-        stats->playerName = b.NameLabel(cell("Name", c.nameX, c.nameW), std::string(ToString(seat)),
-                                        kBodyFont, kInk, TextAnchor::MiddleLeft);
+        // The seat's name as the table shows it, until a match record names it (a new match's is empty
+        // until its first hand ends).
+        const Player* player = b.Input().players[static_cast<std::size_t>(seat)];
+        stats->playerName =
+            b.NameLabel(cell("Name", c.nameX, c.nameW), player ? player->Name() : std::string(ToString(seat)),
+                        kBodyFont, kInk, TextAnchor::MiddleLeft);
         stats->handMarks = MakeMarks(b, cell("Marks", c.marksX, c.marksW), 72);
         stats->handScores = b.Label(cell("Hand", c.handX, c.handW), "0", kBodyFont, kInk);
         stats->totalScore = b.Label(cell("Total", c.totalX, c.totalW), "0", kBodyFont + 4, kInk,

@@ -115,6 +115,21 @@ TEST_F(MatchScreen, HandsGoOnThroughTheHandEndPanelAndTheScoresPage) {
     ASSERT_TRUE(scene.RunUntil([&] { return !Live(&Scores()); }, 5));
 }
 
+// Before the first hand ends the match record is empty: the scores page names the seats as the
+// table does ("You", not "South").
+TEST_F(MatchScreen, ScoresBeforeTheFirstHandEndsNameTheSeatsAsTheTableDoes) {
+    ASSERT_TRUE(scene.RunUntil([&] { return Live(&Pass()); }, 30));
+    ASSERT_TRUE(scene.Tap(Hud("ScoresButton")));
+    scene.Seconds(0.5);
+    ASSERT_TRUE(Live(&Scores()));
+    EXPECT_EQ(Scores().roundsCounter->text, "0/00");
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(Scores().statsDictionary.rows.at(static_cast<PlayerPosition>(seat))->playerName->text,
+                  scene.players[static_cast<std::size_t>(seat)]->Name());
+    }
+    EXPECT_EQ(Scores().statsDictionary.rows.at(PlayerPosition::South)->playerName->text, "You");
+}
+
 TEST(ScoresPaging, FiveHandsPageBackToTheFirstAndANewMatchClears) {
     UiScene scene{{.withController = false}};
     ScoresPanelControllerUI& scores = *scene.Manager().scoresPanelController;
