@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // The root of a user interface: its rectangle covers the screen, measured in canvas units. With a
@@ -13,6 +15,12 @@ public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
+
+    Canvas() { ++generation_; }
+    ~Canvas() override { ++generation_; }
+    // Changes whenever a canvas is made or freed, anywhere: a list of canvases can be kept while it
+    // stays the same (the ones destroyed meanwhile read as not alive).
+    static std::uint64_t Generation() { return generation_; }
 
     // Pixels per canvas unit, recomputed from the screen every frame.
     float ScaleFactor() const { return scaleFactor_; }
@@ -33,6 +41,7 @@ private:
     Fitted ForScreen() const;
 
     float scaleFactor_ = 1;
+    static inline std::uint64_t generation_ = 0;
 };
 
 } // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/Task.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -59,6 +60,11 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // A small number for its class, the same for every component of that class, given as it is
+    // added to an object (kNoTypeIndex before); type look-ups are kept by it.
+    static constexpr std::uint32_t kNoTypeIndex = ~std::uint32_t{0};
+    std::uint32_t TypeIndex() const { return typeIndex_; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -84,6 +90,7 @@ private:
     bool noLateUpdate_ = false; // its LateUpdate is the empty one above
     bool pendingDestroy_ = false;
     std::size_t worldIndex_ = 0; // its place in the world's list of components
+    std::uint32_t typeIndex_ = kNoTypeIndex;
 };
 
 } // namespace engine

@@ -126,12 +126,17 @@ void DrawList::MapPixels(float scale, Vec2 offset) {
 
 void DrawList::Build(World& world, const Options& options) {
     Clear();
-    if (rootsWorld_ != &world || rootsVersion_ != world.StructureVersion()) {
-        rootsWorld_ = &world;
+    const bool canvasesChanged = canvasesWorld_ != &world || canvasGeneration_ != Canvas::Generation();
+    if (canvasesChanged) {
+        canvasesWorld_ = &world;
+        canvasGeneration_ = Canvas::Generation();
+        allCanvases_ = world.FindObjectsOfType<Canvas>(true);
+    }
+    if (canvasesChanged || rootsVersion_ != world.StructureVersion()) {
         rootsVersion_ = world.StructureVersion();
         rootCanvases_.clear();
-        for (Canvas* c : world.FindObjectsOfType<Canvas>(true)) {
-            if (RootCanvas(c->GetObject()) == c) {
+        for (Canvas* c : allCanvases_) {
+            if (c->IsAlive() && RootCanvas(c->GetObject()) == c) {
                 rootCanvases_.push_back(c);
             }
         }
@@ -202,14 +207,23 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
 
     const PixelMap map{toCanvas, walk.canvasRect, walk.scale};
     const Rect rect = t.GetRect();
-    Vec2 corners[4];
-    map.Corners(rect, corners);
+    // The object's own corners, worked out only when something here needs them (most objects are
+    // only passed through on the way to their children).
+    Vec2 cornersStore[4];
+    bool cornersKnown = false;
+    auto corners = [&]() -> const Vec2* {
+        if (!cornersKnown) {
+            map.Corners(rect, cornersStore);
+            cornersKnown = true;
+        }
+        return cornersStore;
+    };
 
     const bool masks = object.GetComponent<RectMask2D>() != nullptr ||
                        std::find(masks_.begin(), masks_.end(), &object) != masks_.end();
     if (masks) {
         Rect r =
-            Intersection(Bounds(corners), clip >= 0 ? clips_[static_cast<std::size_t>(clip)] : walk.screen);
+            Intersection(Bounds(corners()), clip >= 0 ? clips_[static_cast<std::size_t>(clip)] : walk.screen);
         clip = static_cast<int>(clips_.size());
         clips_.push_back(r);
     }
@@ -308,17 +322,17 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         if (walk.options->raycastTargets && raycasts && g->raycastTarget) {
             RaycastTarget target;
             target.graphic = g;
-            std::copy(corners, corners + 4, target.corner);
+            std::copy(corners(), corners() + 4, target.corner);
             target.clip = clip;
             target.canvas = walk.canvasIndex;
-            if (Area(corners) >= kMinArea && Intersects(Bounds(corners), visible)) {
+            if (Area(target.corner) >= kMinArea && Intersects(Bounds(target.corner), visible)) {
                 targets_.push_back(target);
             }
         }
     }
     if (walk.options->highlight == &object) {
         walk.highlightFound = true;
-        std::copy(corners, corners + 4, walk.highlight);
+        std::copy(corners(), corners() + 4, walk.highlight);
     }
 
     for (const Object* child : object.Children()) {

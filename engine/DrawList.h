@@ -100,9 +100,12 @@ private:
     std::vector<DrawCanvas> canvases_;
     std::vector<const Object*> masks_; // viewports of the scroll views met so far in this build
     std::vector<Canvas*> canvasScratch_;
-    // Root canvases of the world, active or not, kept while the tree keeps its shape.
+    // Every canvas of the world, kept while no canvas is made or freed, and the root ones among
+    // them, active or not, kept while the tree keeps its shape as well.
+    std::vector<Canvas*> allCanvases_;
+    const World* canvasesWorld_ = nullptr;
+    std::uint64_t canvasGeneration_ = 0;
     std::vector<Canvas*> rootCanvases_;
-    const World* rootsWorld_ = nullptr;
     std::uint64_t rootsVersion_ = 0;
 };
 

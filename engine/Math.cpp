@@ -76,9 +76,19 @@ Vec3 Quat::EulerAngles() const {
 
 Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
     Mat4 out;
-    Vec3 cx = r * Vec3{1, 0, 0} * s.x;
-    Vec3 cy = r * Vec3{0, 1, 0} * s.y;
-    Vec3 cz = r * Vec3{0, 0, 1} * s.z;
+    Vec3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1};
+    // Most things are not turned: the unturned rotation (with +0 parts) gives each axis back bit for
+    // bit, so it is skipped.
+    const bool unturned = r.w == 1 && r.x == 0 && r.y == 0 && r.z == 0 && !std::signbit(r.x) &&
+                          !std::signbit(r.y) && !std::signbit(r.z);
+    if (!unturned) {
+        cx = r * cx;
+        cy = r * cy;
+        cz = r * cz;
+    }
+    cx = cx * s.x;
+    cy = cy * s.y;
+    cz = cz * s.z;
     out.m[0] = cx.x, out.m[1] = cx.y, out.m[2] = cx.z, out.m[3] = 0;
     out.m[4] = cy.x, out.m[5] = cy.y, out.m[6] = cy.z, out.m[7] = 0;
     out.m[8] = cz.x, out.m[9] = cz.y, out.m[10] = cz.z, out.m[11] = 0;

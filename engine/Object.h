@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,23 +88,33 @@ private:
     std::size_t ownedIndex_ = 0; // its place in the world's list of objects
 };
 
-// Whether a component is a T, answered by one dynamic_cast per concrete type and then from a small
-// table keyed by the component's type_info (type_info comparisons by name are slow on this ABI, and
-// lookups of components run every frame).
+// The type index of components of class T (counted from 0 in the order classes are first added).
+std::uint32_t NextComponentTypeIndex();
+template <class T>
+std::uint32_t ComponentTypeIndex() {
+    static const std::uint32_t index = NextComponentTypeIndex();
+    return index;
+}
+
+// Whether a component is a T, answered by one dynamic_cast per concrete class and then from a table
+// by the component's type index (lookups of components run every frame).
 template <class T>
 bool IsA(const Component& c) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true; // every component is a Component (and what it derives from)
     }
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(c);
-    for (const auto& [t, is] : known) {
-        if (t == type) {
-            return is;
-        }
+    static std::vector<signed char> known; // by type index: 1 a T, 0 not, -1 not asked yet
+    const std::uint32_t index = c.TypeIndex();
+    if (index < known.size() && known[index] >= 0) {
+        return known[index] != 0;
     }
     const bool is = dynamic_cast<const T*>(&c) != nullptr;
-    known.emplace_back(type, is);
+    if (index != Component::kNoTypeIndex) {
+        if (index >= known.size()) {
+            known.resize(index + 1, -1);
+        }
+        known[index] = is ? 1 : 0;
+    }
     return is;
 }
 
@@ -131,6 +142,7 @@ T* Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    raw->typeIndex_ = ComponentTypeIndex<T>();
     if constexpr (requires { T::kNoFrameCalls; }) {
         raw->frameCalls_ = !T::kNoFrameCalls;
     }

@@ -50,7 +50,23 @@ void Transform::Recompute() const {
     local_ = Mat4::TRS(derivedLocalPosition_, localRotation_, localScale_);
     world_ = (p ? p->world_ : Mat4{}) * local_;
     rect_ = RectIn(parentRect_);
+    inverseKnown_ = false;
+    rotationKnown_ = false;
     stale_ = false;
+}
+
+Rect Transform::ParentRect() const {
+    const Transform* p = Parent();
+    return p ? p->GetRect() : Rect{};
+}
+
+Mat4 Transform::WorldToLocal() const {
+    Refresh();
+    if (!inverseKnown_) {
+        inverse_ = world_.AffineInverse();
+        inverseKnown_ = true;
+    }
+    return inverse_;
 }
 
 Vec2 Transform::AnchorReference() const {
@@ -99,9 +115,17 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quat Transform::Rotation() const {
+    // Kept only while fresh: nothing here or above has changed since the last refresh.
+    if (!stale_ && rotationKnown_) {
+        return rotation_;
+    }
     Quat q = localRotation_;
     for (const Transform* p = Parent(); p; p = p->Parent()) {
         q = p->localRotation_ * q;
+    }
+    if (!stale_) {
+        rotation_ = q;
+        rotationKnown_ = true;
     }
     return q;
 }

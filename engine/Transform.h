@@ -46,7 +46,7 @@ public:
         Refresh();
         return world_;
     }
-    Mat4 WorldToLocal() const { return LocalToWorld().AffineInverse(); }
+    Mat4 WorldToLocal() const;
     Vec3 Position() const { return LocalToWorld().Translation(); }
     void SetPosition(Vec3 world);
     Quat Rotation() const;
@@ -103,10 +103,8 @@ private:
         }
     }
     void Recompute() const;
-    Rect ParentRect() const {
-        Refresh();
-        return parentRect_;
-    }
+    // The parent's rectangle (what a refresh of this one would take), without refreshing this one.
+    Rect ParentRect() const;
     Rect RectIn(const Rect& parentRect) const;          // this rectangle, given the parent's
     Vec3 LocalPositionIn(const Rect& parentRect) const; // this local position, given the parent's rectangle
     Vec2 AnchorReference() const; // where the anchored position is measured from, in parent space
@@ -131,6 +129,11 @@ private:
     mutable Rect rect_;
     mutable Rect parentRect_;
     mutable Vec3 derivedLocalPosition_;
+    // Worked out when first asked while fresh, until the next refresh.
+    mutable bool inverseKnown_ = false;
+    mutable bool rotationKnown_ = false;
+    mutable Mat4 inverse_;
+    mutable Quat rotation_;
 };
 
 } // namespace engine

@@ -28,6 +28,11 @@ World* World::Current() {
     return g_current;
 }
 
+std::uint32_t NextComponentTypeIndex() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 Object* World::CreateObject(std::string name, Object* parent) {
     auto obj = std::make_unique<Object>(*this, std::move(name));
     Object* raw = obj.get();
@@ -51,7 +56,6 @@ Object* World::CreateUIObject(std::string name, Object* parent) {
 }
 
 void World::LinkRoot(Object* o) {
-    ++structure_;
     roots_.push_back(o);
 }
 
@@ -453,7 +457,9 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     transform_.Invalidate();
-    ++world_.structure_;
+    if (!components_.empty() || !children_.empty()) {
+        ++world_.structure_; // nothing is worked out from the place of an empty leaf
+    }
     if (parent_) {
         parent_->children_.push_back(this);
         if (parent_->sceneId_ == -1) {

@@ -80,9 +80,10 @@ public:
     TweenRunner& Tweens() { return tweens_; }
     SceneManager& Scenes() { return scenes_; }
     std::size_t ObjectCount() const { return owned_.size() - releasedObjects_; }
-    // Changes whenever the tree's shape changes: an object made or moved to another parent, a
-    // component added, destroyed or released. What is worked out from the shape alone (which
-    // components sit above an object, which canvases are roots) can be kept while it stays the same.
+    // Changes whenever the tree's shape changes: an object with components or children moved to
+    // another parent, a component added, destroyed or released. What is worked out from the shape
+    // alone (which components sit above an object, which canvases are roots) can be kept while it
+    // stays the same. (A new object, or an empty leaf moved, changes nothing above anything.)
     std::uint64_t StructureVersion() const { return structure_; }
 
 private:

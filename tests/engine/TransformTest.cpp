@@ -140,6 +140,8 @@ TEST(TransformTest, CachedPlacementFollowsEveryChangeAbove) {
         Tree warm = build(warmWorld), cold = build(coldWorld);
         Vec3 unused[4];
         warm.card->GetTransform().GetWorldCorners(unused);
+        (void)warm.card->GetTransform().Rotation();
+        (void)warm.card->GetTransform().WorldToLocal();
         change(warm);
         change(cold);
         Vec3 a[4], b[4];
@@ -150,5 +152,10 @@ TEST(TransformTest, CachedPlacementFollowsEveryChangeAbove) {
         }
         EXPECT_TRUE(NearlyEqual(warm.card->GetTransform().LocalPosition(),
                                 cold.card->GetTransform().LocalPosition()));
+        EXPECT_LT(Quat::Angle(warm.card->GetTransform().Rotation(), cold.card->GetTransform().Rotation()),
+                  0.01f);
+        const Vec3 somewhere{123, -45, 6};
+        EXPECT_TRUE(NearlyEqual(warm.card->GetTransform().WorldToLocal().TransformPoint(somewhere),
+                                cold.card->GetTransform().WorldToLocal().TransformPoint(somewhere)));
     }
 }

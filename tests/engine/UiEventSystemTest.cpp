@@ -188,3 +188,25 @@ TEST_F(UiFixture, EscapeIsTheBackKeyUnlessTextIsBeingEdited) {
     EXPECT_EQ(backs, 2);
     EventSystem::OnBackKey().Remove(id);
 }
+
+TEST_F(ClickCounter, CanvasesMadeMovedOrDestroyedBetweenClicksCountAtOnce) {
+    Button* ok = MakeButton("Ok", 100, 100);
+    EXPECT_TRUE(events.Click(ok->GetObject()));
+    // A second canvas, drawn after the first one, covering the button.
+    Object* overlay = MakeCanvas();
+    overlay->GetComponent<Canvas>()->sortingOrder = 1;
+    ImageBox("Cover", 0, 0, 500, 500, overlay);
+    EXPECT_FALSE(events.Click(ok->GetObject()));
+    // Put inside the first canvas, below the button, it is part of that canvas's drawing.
+    overlay->SetParent(canvas, false);
+    overlay->SetAsFirstSibling();
+    EXPECT_TRUE(events.Click(ok->GetObject()));
+    // Back on its own, and then destroyed.
+    overlay->SetParent(nullptr, false);
+    EXPECT_FALSE(events.Click(ok->GetObject()));
+    world.Destroy(overlay);
+    EXPECT_TRUE(events.Click(ok->GetObject()));
+    Frame();
+    EXPECT_TRUE(events.Click(ok->GetObject()));
+    EXPECT_EQ(clicks, 4);
+}
