@@ -20,9 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +80,11 @@ TEST_P(SaveFailureScene, KeepsTheOldFileTellsOnceAndLeavesTheCardsFree) {
     for (int i = 0; i < 60 * 60 && !saved(); ++i) {
         f.world.Frame(step);
     }
+    // Saves during play are spaced out in real time, and a minute of play can take less than the
+    // spacing: the latest one is then still waiting on the writer's thread.
+    for (int i = 0; i < 500 && !saved(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
     ASSERT_TRUE(saved());
     SaveManager* saves = SaveManager::Instance();
     ASSERT_TRUE(saves->Save()); // and nothing is still being written
@@ -120,6 +127,9 @@ TEST_P(SaveFailureScene, KeepsTheOldFileTellsOnceAndLeavesTheCardsFree) {
         bool pictured = false;
         for (int i = 0; i < 40 * 60; ++i) {
             f.world.Frame(step);
+            // Saves during play are spaced out in real time: the frames take some, as they do in a
+            // window, so the writer tries several writes in these 40 seconds of play.
+            std::this_thread::sleep_for(std::chrono::microseconds{500});
             const bool shown = notice->ActiveInHierarchy();
             showings += shown && !wasShown ? 1 : 0;
             shownSeconds += shown ? step : 0;
