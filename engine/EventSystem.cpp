@@ -103,13 +103,16 @@ void EventSystem::PointerDown(Vec2 pixel, int button) {
     PressAt(pixel, button, nullptr);
 }
 
-bool EventSystem::PressAt(Vec2 pixel, int button, const Object* target) {
+EventSystem::Press EventSystem::PressAt(Vec2 pixel, int button, const Object* target) {
     if (down_) {
         PointerUp(lastPixel_, downButton_);
     }
-    Hit hit = RaycastHit(pixel);
+    Press press;
+    press.hit = RaycastHit(pixel);
+    const Hit& hit = press.hit;
     // Before any handler runs: a press handler may change or destroy what was hit.
-    const bool reached = target && hit.object && IsAtOrUnder(hit.object, target);
+    press.reached = target && hit.object && IsAtOrUnder(hit.object, target);
+    press.untouched = true;
     down_ = true;
     downButton_ = button;
     downCanvas_ = hit.canvas;
@@ -121,14 +124,16 @@ bool EventSystem::PressAt(Vec2 pixel, int button, const Object* target) {
     // A press anywhere but on the field being edited ends its editing.
     InputField* field = hit.object ? hit.object->GetComponentInParent<InputField>() : nullptr;
     if (InputField* editing = InputField::Editing(); editing && editing != field) {
+        press.untouched = false; // its end-of-editing listeners may change anything
         editing->DeactivateInputField();
     }
     clickHandler_ = FindHandler<IPointerClickHandler>(hit.object);
     dragHandler_ = button == 0 ? FindHandler<IDragHandler>(hit.object) : nullptr;
     if (Component* c = FindHandler<IPointerDownHandler>(hit.object)) {
+        press.untouched = false;
         dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(MakeEvent(pixel, hit.canvas, button));
     }
-    return reached;
+    return press;
 }
 
 void EventSystem::PointerMove(Vec2 pixel) {
@@ -151,14 +156,19 @@ void EventSystem::PointerMove(Vec2 pixel) {
 }
 
 void EventSystem::PointerUp(Vec2 pixel, int button) {
+    Release(pixel, button, nullptr);
+}
+
+void EventSystem::Release(Vec2 pixel, int button, const Press* unchanged) {
     if (!down_) {
         return;
     }
-    if (pixel.x != lastPixel_.x || pixel.y != lastPixel_.y) {
+    const bool moved = pixel.x != lastPixel_.x || pixel.y != lastPixel_.y;
+    if (moved) {
         PointerMove(pixel);
     }
     down_ = false;
-    Hit hit = RaycastHit(pixel);
+    const Hit hit = unchanged && unchanged->untouched && !moved ? unchanged->hit : RaycastHit(pixel);
     const PointerEvent e = MakeEvent(pixel, hit.canvas >= 0 ? hit.canvas : downCanvas_, button);
     if (Component* c = FindHandler<IPointerUpHandler>(pressed_.Get())) {
         dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(e);
@@ -189,9 +199,9 @@ void EventSystem::Scroll(Vec2 pixel, float steps) {
 }
 
 Object* EventSystem::ClickAtPixel(Vec2 pixel) {
-    PointerDown(pixel);
+    const Press press = PressAt(pixel, 0, nullptr);
     Ref<Object> hit = pressed_; // what the press landed on (the release may destroy it)
-    PointerUp(pixel);
+    Release(pixel, 0, &press);
     return hit.Get();
 }
 
@@ -216,9 +226,9 @@ bool EventSystem::Click(const Object& target) {
     }
     // The press hit-tests the centre once; whether it reached the target is told from that.
     const Vec2 at = Centre(corners);
-    const bool reached = PressAt(at, 0, &target);
-    PointerUp(at);
-    return reached;
+    const Press press = PressAt(at, 0, &target);
+    Release(at, 0, &press);
+    return press.reached;
 }
 
 void EventSystem::DragPixels(Vec2 from, Vec2 to, int steps) {

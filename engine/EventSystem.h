@@ -117,8 +117,18 @@ private:
         int canvas = -1;
     };
     Hit RaycastHit(Vec2 pixel);
-    // PointerDown; true when the press landed on `target` or on something under it in the tree.
-    bool PressAt(Vec2 pixel, int button, const Object* target);
+    struct Press {
+        Hit hit;
+        bool reached = false; // the press landed on the target asked about, or under it in the tree
+        // Nothing but the hit test ran: no handler, no field left editing. The world is still as the
+        // hit test saw it, so a release at the same pixel hits the same thing.
+        bool untouched = false;
+    };
+    // PointerDown, telling whether it landed on `target` (null: none asked about).
+    Press PressAt(Vec2 pixel, int button, const Object* target);
+    // PointerUp. `unchanged`: the press just made at this pixel, when it left the world untouched;
+    // its hit then stands for the release's (one hit test per click instead of two).
+    void Release(Vec2 pixel, int button, const Press* unchanged);
     PointerEvent MakeEvent(Vec2 pixel, int canvas, int button) const;
     void MoveFocus(Key key, bool shift);
     void CollectFocusable();

@@ -210,3 +210,140 @@ TEST_F(ClickCounter, CanvasesMadeMovedOrDestroyedBetweenClicksCountAtOnce) {
     EXPECT_TRUE(events.Click(ok->GetObject()));
     EXPECT_EQ(clicks, 4);
 }
+
+namespace {
+
+// Takes clicks and nothing else, as a card does; `onClick` runs on each.
+struct ClickTarget : Component, IPointerClickHandler {
+    int clicks = 0;
+    std::function<void()> onClick;
+    void OnPointerClick(const PointerEvent&) override {
+        ++clicks;
+        if (onClick) {
+            onClick();
+        }
+    }
+};
+
+struct PressHook : Component, IPointerDownHandler {
+    std::function<void()> onDown;
+    void OnPointerDown(const PointerEvent&) override { onDown(); }
+};
+
+} // namespace
+
+// What a press handler, a field leaving edit mode or the click just before (in the same frame) does
+// to the world is what the release hit-tests: a click never lands on what has just gone away.
+TEST_F(UiFixture, AClickSeesWhatChangedSinceItsPressOrTheClickBefore) {
+    struct Scene {
+        Object* target;
+        Object* under;   // drawn below the target, covering it
+        Object* cover;   // drawn over the target, hidden
+        Object* holder;  // the target's parent, with a group that takes clicks
+        Object* quiet;   // a group that takes none
+        Canvas* overlay; // another canvas with a panel over the target, sorted below for now
+        Canvas* own;     // the target's canvas
+    };
+    struct Change {
+        const char* name;
+        std::function<void(World&, const Scene&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", nullptr},
+        {"moved away",
+         [](World&, const Scene& s) {
+             s.target->GetTransform().SetAnchoredPosition({600, 900});
+         }},
+        {"destroyed", [](World& w, const Scene& s) { w.Destroy(s.target); }},
+        {"made inactive", [](World&, const Scene& s) { s.target->SetActive(false); }},
+        {"its image takes no clicks",
+         [](World&, const Scene& s) { s.target->GetComponent<Image>()->raycastTarget = false; }},
+        {"its image disabled",
+         [](World&, const Scene& s) { s.target->GetComponent<Image>()->SetEnabled(false); }},
+        {"a panel shown over it", [](World&, const Scene& s) { s.cover->SetActive(true); }},
+        {"sent behind a panel", [](World&, const Scene& s) { s.target->SetAsFirstSibling(); }},
+        {"a group at opacity 0 put on it",
+         [](World&, const Scene& s) { s.target->AddComponent<CanvasGroup>()->alpha = 0; }},
+        {"the group above stops blocking",
+         [](World&, const Scene& s) { s.holder->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"moved under a group that takes no clicks",
+         [](World&, const Scene& s) { s.target->SetParent(s.quiet, false); }},
+        {"another canvas sorted over it", [](World&, const Scene& s) { s.overlay->sortingOrder = 1; }},
+        {"its canvas rescaled",
+         [](World&, const Scene& s) {
+             s.own->referenceResolution = {2160, 3840};
+             s.own->Fit();
+         }},
+    };
+    enum class Source { PressHandler, FieldLeavingEditMode, ClickBefore };
+    const Source sources[] = {Source::PressHandler, Source::FieldLeavingEditMode, Source::ClickBefore};
+    Canvas* own = canvas->GetComponent<Canvas>();
+    for (const Change& change : changes) {
+        for (const Source source : sources) {
+            for (const bool byObject : {false, true}) {
+                if (byObject && source == Source::ClickBefore) {
+                    continue; // a click on an object aims at where it is by then
+                }
+                SCOPED_TRACE(::testing::Message() << change.name << ", source " << static_cast<int>(source)
+                                                  << (byObject ? ", Click" : ", ClickAtPixel"));
+                Scene s{};
+                s.own = own;
+                s.holder = Box("Holder", 0, 0, 1080, 1920);
+                s.holder->AddComponent<CanvasGroup>();
+                s.quiet = Box("Quiet", 0, 0, 1080, 1920);
+                s.quiet->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                s.under = &ImageBox("Under", 0, 0, 500, 500, s.holder)->GetObject();
+                s.target = &ImageBox("Target", 100, 100, 200, 100, s.holder)->GetObject();
+                auto* target = s.target->AddComponent<ClickTarget>();
+                s.cover = &ImageBox("Cover", 0, 0, 500, 500, s.holder)->GetObject();
+                s.cover->SetActive(false);
+                Object* overlay = MakeCanvas();
+                s.overlay = overlay->GetComponent<Canvas>();
+                s.overlay->sortingOrder = -1;
+                ImageBox("Panel", 0, 0, 500, 500, overlay);
+                Image* trigger = ImageBox("Trigger", 700, 1500, 200, 100, s.holder);
+                auto apply = [&] {
+                    if (change.apply) {
+                        change.apply(world, s);
+                    }
+                };
+                switch (source) {
+                case Source::PressHandler:
+                    s.target->AddComponent<PressHook>()->onDown = apply;
+                    break;
+                case Source::FieldLeavingEditMode: {
+                    auto* field = ImageBox("Field", 100, 1700, 600, 100, s.holder)
+                                      ->GetObject()
+                                      .AddComponent<InputField>();
+                    ASSERT_TRUE(events.Click(field->GetObject()));
+                    ASSERT_TRUE(field->IsFocused());
+                    field->onEndEdit.Add([&](const std::string&) { apply(); });
+                    break;
+                }
+                case Source::ClickBefore:
+                    trigger->GetObject().AddComponent<ClickTarget>()->onClick = apply;
+                    ASSERT_EQ(events.ClickAtPixel(Pixel(800, 1550)), &trigger->GetObject());
+                    break;
+                }
+                Ref<ClickTarget> seen = target;
+                if (byObject) {
+                    events.Click(*s.target);
+                } else {
+                    events.ClickAtPixel(Pixel(200, 150));
+                }
+                const bool unchanged = change.apply == nullptr;
+                // A change made before the press (the click before) is seen by the press too.
+                EXPECT_EQ(seen && seen->clicks == 1, unchanged);
+                if (seen) {
+                    EXPECT_EQ(seen->clicks, unchanged ? 1 : 0);
+                }
+                own->referenceResolution = {1080, 1920};
+                own->Fit();
+                world.Destroy(s.holder);
+                world.Destroy(s.quiet);
+                world.Destroy(overlay);
+                Frame();
+            }
+        }
+    }
+}
