@@ -127,17 +127,32 @@ float HeartsSettings::PlayCardDuration() const {
     return SlowCardAnimation() ? 0.4f * AnimationQuickCoef() : 0.15f * AnimationSlowCoef();
 }
 
+HeartsSettings::StoredValues HeartsSettings::Stored() const {
+    StoredValues v;
+    v.matchScore = MatchScore();
+    v.shootTheMoon = ShootTheMoon();
+    v.jackOfDiamonds = JackOfDiamonds();
+    v.difficultyLevel = static_cast<int>(GetDifficultyLevel());
+    v.confirmCardSelection = ConfirmCardSelection();
+    v.slowCardAnimation = SlowCardAnimation();
+    v.animationSlowCoef = AnimationSlowCoef();
+    v.animationQuickCoef = AnimationQuickCoef();
+    v.isFetchedRemoteSettings = IsFetchedRemoteSettings();
+    return v;
+}
+
 nlohmann::ordered_json HeartsSettings::ToJson() const {
+    const StoredValues v = Stored();
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["MatchScore"] = MatchScore();
-    j["ShootTheMoon"] = ShootTheMoon();
-    j["JackOfDiamonds"] = JackOfDiamonds();
-    j["DifficultyLevel"] = static_cast<int>(GetDifficultyLevel());
-    j["ConfirmCardSelection"] = ConfirmCardSelection();
-    j["SlowCardAnimation"] = SlowCardAnimation();
-    j["AnimationSlowCoef"] = StoredFloat(AnimationSlowCoef());
-    j["AnimationQuickCoef"] = StoredFloat(AnimationQuickCoef());
-    j["IsFetchedRemoteSettings"] = IsFetchedRemoteSettings();
+    j["MatchScore"] = v.matchScore;
+    j["ShootTheMoon"] = v.shootTheMoon;
+    j["JackOfDiamonds"] = v.jackOfDiamonds;
+    j["DifficultyLevel"] = v.difficultyLevel;
+    j["ConfirmCardSelection"] = v.confirmCardSelection;
+    j["SlowCardAnimation"] = v.slowCardAnimation;
+    j["AnimationSlowCoef"] = StoredFloat(v.animationSlowCoef);
+    j["AnimationQuickCoef"] = StoredFloat(v.animationQuickCoef);
+    j["IsFetchedRemoteSettings"] = v.isFetchedRemoteSettings;
     return j;
 }
 

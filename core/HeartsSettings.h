@@ -90,6 +90,20 @@ public:
     // "MatchScore", "ShootTheMoon", "JackOfDiamonds", "DifficultyLevel", "ConfirmCardSelection",
     // "SlowCardAnimation", "AnimationSlowCoef", "AnimationQuickCoef", "IsFetchedRemoteSettings",
     // written as the getters answer now.
+    // The values the save file keeps, as the getters read them now (remote values included).
+    struct StoredValues {
+        int matchScore = 0;
+        bool shootTheMoon = false;
+        bool jackOfDiamonds = false;
+        int difficultyLevel = 0;
+        bool confirmCardSelection = false;
+        bool slowCardAnimation = false;
+        float animationSlowCoef = 0.0f;
+        float animationQuickCoef = 0.0f;
+        bool isFetchedRemoteSettings = false;
+        friend bool operator==(const StoredValues& a, const StoredValues& b) = default;
+    };
+    StoredValues Stored() const;
     nlohmann::ordered_json ToJson() const;
     // Fills this record from a stored object (keys without regard to case; unknown keys, the two
     // coefficients and values of the wrong type are ignored; a match score outside 50..150 and a

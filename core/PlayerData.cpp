@@ -4,14 +4,57 @@
 #include "core/rules/CardSet.h"
 #include "engine/Json.h"
 
+#include <array>
+
 namespace hearts {
 
-void AppendCardDataJson(std::string& out, const CardData& card) {
+namespace {
+
+void WriteCardDataJson(std::string& out, const CardData& card) {
     out += "{\"Suit\":";
     engine::Json::appendInt(out, static_cast<int>(card.Suit));
     out += ",\"Rank\":";
     engine::Json::appendInt(out, static_cast<int>(card.Rank));
     out += '}';
+}
+
+// The text of every card of the deck, written once: the record of a hand is written at every trick.
+class CardTexts {
+public:
+    CardTexts() {
+        for (int suit = 0; suit < kSuits; ++suit) {
+            for (int rank = 0; rank < kRanks; ++rank) {
+                std::string& text = texts_[static_cast<std::size_t>(suit * kRanks + rank)];
+                if (IsValidSuit(suit) && IsValidRank(rank)) {
+                    WriteCardDataJson(text, CardData(static_cast<Suits>(suit), static_cast<Ranks>(rank)));
+                }
+            }
+        }
+    }
+    // Empty for a value outside the deck.
+    const std::string& Of(const CardData& card) const {
+        const int suit = static_cast<int>(card.Suit);
+        const int rank = static_cast<int>(card.Rank);
+        static const std::string none;
+        return suit < kSuits && rank < kRanks ? texts_[static_cast<std::size_t>(suit * kRanks + rank)] : none;
+    }
+
+private:
+    static constexpr int kSuits = 4;
+    static constexpr int kRanks = 15;
+    std::array<std::string, kSuits * kRanks> texts_;
+};
+
+} // namespace
+
+void AppendCardDataJson(std::string& out, const CardData& card) {
+    static const CardTexts texts;
+    const std::string& text = texts.Of(card);
+    if (text.empty()) {
+        WriteCardDataJson(out, card); // not a card of the deck: written as it stands
+    } else {
+        out += text;
+    }
 }
 
 std::optional<CardData> CardDataFromJson(const nlohmann::json& object) {

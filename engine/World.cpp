@@ -190,14 +190,10 @@ void World::Refresh(Component& c) {
 }
 
 void World::RefreshSubtree(Object& o) {
-    // Copy: callbacks may add components or children while we walk.
-    std::vector<Component*> comps;
-    comps.reserve(o.components_.size());
-    for (auto& c : o.components_) {
-        comps.push_back(c.get());
-    }
-    for (Component* c : comps) {
-        Refresh(*c);
+    // By index: callbacks may add components while we walk (they were refreshed as they came, and
+    // are only taken off the list at the end of the frame). Children are copied: they may move away.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Refresh(*o.components_[i]);
     }
     std::vector<Object*> children = o.children_;
     for (Object* child : children) {

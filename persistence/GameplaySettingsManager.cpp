@@ -123,6 +123,19 @@ nlohmann::ordered_json GameplaySettingsManager::Save() {
     return settings.ToJson();
 }
 
+GameplaySettingsManager::TextSource GameplaySettingsManager::CurrentTextSource() const {
+    return {settings.GameSettings().Stored(), settings.SoundSettings().isMusicOn,
+            settings.SoundSettings().isSoundEffectsOn};
+}
+
+std::string GameplaySettingsManager::SaveText() {
+    TextSource source = CurrentTextSource();
+    if (!savedText_ || savedText_->first != source) {
+        savedText_.emplace(source, engine::Json::dump(Save()));
+    }
+    return savedText_->second;
+}
+
 bool GameplaySettingsManager::LoadSave() {
     SaveManager* saves = SaveManager::Instance();
     std::optional<nlohmann::json> record = saves ? saves->LoadSave(kSaveId) : std::nullopt;

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace hearts {
 
@@ -64,6 +65,8 @@ public:
 
     std::string SaveId() const override { return kSaveId; }
     nlohmann::ordered_json Save() override;
+    // The text of Save(), taken at every trick: written again only when a value it holds has changed.
+    std::string SaveText() override;
     // Reads the stored record into the live objects: true when there was one. Values that are missing,
     // of the wrong type or out of range keep what the live record had (one line in the debug log).
     bool LoadSave() override;
@@ -84,7 +87,17 @@ protected:
 private:
     void EnsureLoaded();
 
+    // What the last text was written from.
+    struct TextSource {
+        HeartsSettings::StoredValues game;
+        bool isMusicOn = false;
+        bool isSoundEffectsOn = false;
+        friend bool operator==(const TextSource& a, const TextSource& b) = default;
+    };
+    TextSource CurrentTextSource() const;
+
     bool loaded_ = false;
+    std::optional<std::pair<TextSource, std::string>> savedText_;
 };
 
 } // namespace hearts

@@ -1,5 +1,6 @@
 #include "PersistenceTestEnv.h"
 
+#include "core/GameServices.h"
 #include "core/ISaveable.h"
 #include "engine/AtomicFile.h"
 #include "engine/Json.h"
@@ -11,8 +12,12 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,6 +92,48 @@ TEST_F(SaveManagerTest, WritesTheEnvelopeExactlyAndReadsItBack) {
     GameplaySettingsManager::Instance();
     env.Restart();
     EXPECT_EQ(ReadText(env.SavePath()), expected);
+}
+
+// The settings record is written again only when a value it holds has changed: whatever changed
+// between two saves (the player's switches, the remote values the settings follow, the whole record
+// replaced) is in the second one, as the record reads at that moment.
+TEST_F(SaveManagerTest, ASettingChangedBetweenTwoSavesIsInTheSecondSave) {
+    struct Remote : hearts::IRemoteSettings {
+        std::map<std::string, std::string, std::less<>> values;
+        std::string GetRemoteConfigValue(std::string_view key, std::string_view def) override {
+            auto it = values.find(key);
+            return it == values.end() ? std::string(def) : it->second;
+        }
+    } remote;
+    hearts::ScopedGameServices services{{nullptr, nullptr, nullptr, &remote, nullptr, nullptr}};
+    GameplaySettingsManager* manager = GameplaySettingsManager::Instance();
+    auto game = [&]() -> hearts::HeartsSettings& { return manager->GetSettings().GameSettings(); };
+    auto sound = [&]() -> hearts::SoundSettings& { return manager->GetSettings().SoundSettings(); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"match score", [&] { game().SetMatchScore(150); }},
+        {"shoot the moon", [&] { game().SetShootTheMoon(false); }},
+        {"jack of diamonds", [&] { game().SetJackOfDiamonds(true); }},
+        {"computer level", [&] { game().SetDifficultyLevel(hearts::DifficultyLevel::Hard); }},
+        {"remote confirmation", [&] { remote.values["card_confirmation"] = "1"; }},
+        {"remote slow motion", [&] { remote.values["slow_card_animation"] = "1"; }},
+        {"remote values taken over", [&] { hearts::HeartsSettings::SetIsFetchedRemoteSettings(true); }},
+        {"player's confirmation", [&] { game().SetConfirmCardSelection(true); }},
+        {"player's slow motion", [&] { game().SetSlowCardAnimation(true); }},
+        {"slow coefficient", [&] { remote.values["animation_slow_coef"] = "2.5"; }},
+        {"quick coefficient", [&] { remote.values["animation_quick_coef"] = "0.5"; }},
+        {"music", [&] { sound().isMusicOn = true; }},
+        {"sound effects", [&] { sound().isSoundEffectsOn = false; }},
+        {"record replaced", [&] { manager->settings = GameplaySettingsManager::Settings::SceneDefaults(); }},
+    };
+    ASSERT_TRUE(SaveManager::Instance()->Save());
+    for (const auto& [what, change] : changes) {
+        const std::string before = ReadText(env.SavePath());
+        change();
+        ASSERT_TRUE(SaveManager::Instance()->Save());
+        const std::string after = ReadText(env.SavePath());
+        EXPECT_NE(after, before) << what;
+        EXPECT_EQ(after, Envelope(R"("app_settings":)" + engine::Json::dump(manager->Save()))) << what;
+    }
 }
 
 TEST_F(SaveManagerTest, ReplacingARegistrationMovesItToTheEnd) {
