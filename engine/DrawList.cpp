@@ -71,6 +71,38 @@ struct PixelMap {
     }
 };
 
+// What a component is to the walk, looked up once per component by its type.
+// kKnown marks a type already looked up (none of the others may be set).
+enum Role : std::uint8_t { kGroup = 1, kScroll = 2, kMask = 4, kGraphic = 8, kKnown = 16 };
+
+std::uint8_t RoleFromType(const Component& c) {
+    return static_cast<std::uint8_t>((IsA<CanvasGroup>(c) ? kGroup : 0) | (IsA<ScrollRect>(c) ? kScroll : 0) |
+                                     (IsA<RectMask2D>(c) ? kMask : 0) | (IsA<Graphic>(c) ? kGraphic : 0) |
+                                     kKnown);
+}
+
+std::uint8_t RoleOf(const Component& c) {
+    static std::vector<std::uint8_t> byType; // 0: not asked yet
+    const std::uint32_t index = c.TypeIndex();
+    if (index == Component::kNoTypeIndex) {
+        return RoleFromType(c);
+    }
+    if (index >= byType.size()) {
+        byType.resize(index + 1, 0);
+    }
+    if (byType[index] == 0) {
+        byType[index] = RoleFromType(c);
+    }
+    return byType[index];
+}
+
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+
+// Neither switched off nor on its way out.
+bool Shown(const Object& object) {
+    return object.ActiveSelf() && !object.IsPendingDestroy();
+}
+
 const Canvas* RootCanvas(const Object& object) {
     const Canvas* found = nullptr;
     for (const Object* o = &object; o; o = o->Parent()) {
@@ -158,7 +190,7 @@ void DrawList::Build(World& world, const Options& options) {
         walk.screen = {0, 0, walk.canvasRect.w * walk.scale, walk.canvasRect.h * walk.scale};
         walk.options = &options;
         canvases_.push_back({c, walk.scale, walk.screen.h});
-        Visit(walk, c->GetObject(), Mat4{}, 1.0f, true, -1);
+        Visit(walk, c->GetObject(), nullptr, 1.0f, true, -1);
         if (walk.highlightFound) {
             // Four bands just outside the focused element's bounding box.
             Rect b = Bounds(walk.highlight);
@@ -181,22 +213,31 @@ void DrawList::Build(World& world, const Options& options) {
     }
 }
 
-void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, float alpha, bool raycasts,
+void DrawList::Visit(Walk& walk, const Object& object, const Mat4* parentToCanvas, float alpha, bool raycasts,
                      int clip) {
-    if (!object.ActiveSelf() || object.IsPendingDestroy()) {
+    if (!Shown(object)) {
         return;
     }
     const Transform& t = object.GetTransform();
+    bool ownMask = false; // a RectMask2D, switched on or not
+    bool graphics = false;
     for (const auto& comp : object.Components()) {
-        if (!comp->Enabled() || !comp->IsAlive()) {
+        if (!comp->IsAlive()) {
             continue;
         }
-        if (auto* g = ComponentCast<CanvasGroup>(comp.get())) {
+        const std::uint8_t role = RoleOf(*comp);
+        ownMask = ownMask || (role & kMask) != 0;
+        if (!comp->Enabled()) {
+            continue;
+        }
+        if ((role & kGroup) != 0) {
+            const auto* g = static_cast<const CanvasGroup*>(comp.get());
             alpha *= g->alpha;
             raycasts = raycasts && g->blocksRaycasts && g->interactable;
-        } else if (auto* s = ComponentCast<ScrollRect>(comp.get())) {
-            masks_.push_back(s->Viewport());
+        } else if ((role & kScroll) != 0) {
+            masks_.push_back(static_cast<const ScrollRect*>(comp.get())->Viewport());
         }
+        graphics = graphics || (role & kGraphic) != 0;
     }
     if (alpha <= 0) {
         return; // nothing under a fully transparent group is drawn or takes clicks
@@ -205,7 +246,19 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         return; // a hit test, and nothing here takes clicks
     }
 
-    const PixelMap map{toCanvas, walk.canvasRect, walk.scale};
+    // Object-local to canvas, worked out only when something here or below needs it: a hit test
+    // passes by most objects (leaves that take no clicks) without it.
+    PixelMap map{{}, walk.canvasRect, walk.scale};
+    bool mapKnown = false;
+    auto pixels = [&]() -> const PixelMap& {
+        if (!mapKnown) {
+            if (parentToCanvas) {
+                map.toCanvas = *parentToCanvas * t.LocalMatrix();
+            }
+            mapKnown = true;
+        }
+        return map;
+    };
     const Rect rect = t.GetRect();
     // The object's own corners, worked out only when something here needs them (most objects are
     // only passed through on the way to their children).
@@ -213,14 +266,13 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
     bool cornersKnown = false;
     auto corners = [&]() -> const Vec2* {
         if (!cornersKnown) {
-            map.Corners(rect, cornersStore);
+            pixels().Corners(rect, cornersStore);
             cornersKnown = true;
         }
         return cornersStore;
     };
 
-    const bool masks = object.GetComponent<RectMask2D>() != nullptr ||
-                       std::find(masks_.begin(), masks_.end(), &object) != masks_.end();
+    const bool masks = ownMask || std::find(masks_.begin(), masks_.end(), &object) != masks_.end();
     if (masks) {
         Rect r =
             Intersection(Bounds(corners()), clip >= 0 ? clips_[static_cast<std::size_t>(clip)] : walk.screen);
@@ -231,7 +283,7 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
 
     auto emit = [&](const Graphic& g, const Rect& local, const Texture* tex, const Rect& src) {
         DrawItem item;
-        map.Corners(local, item.corner);
+        pixels().Corners(local, item.corner);
         if (Area(item.corner) < kMinArea || !Intersects(Bounds(item.corner), visible)) {
             return;
         }
@@ -246,14 +298,11 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
         items_.push_back(item);
     };
 
-    for (const auto& comp : object.Components()) {
-        if (!comp->Enabled() || !comp->IsAlive()) {
+    for (const auto& comp : graphics ? object.Components() : kNoComponents) {
+        if (!comp->Enabled() || !comp->IsAlive() || (RoleOf(*comp) & kGraphic) == 0) {
             continue;
         }
-        auto* g = ComponentCast<Graphic>(comp.get());
-        if (!g) {
-            continue;
-        }
+        auto* g = static_cast<const Graphic*>(comp.get());
         if (!walk.options->drawItems) {
             // a hit test: only the raycast target below
         } else if (auto* img = ComponentCast<Image>(g)) {
@@ -314,7 +363,7 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
                     DrawItem& item = items_.back();
                     item.kind = DrawItem::Kind::Text;
                     item.text = text;
-                    Vec2 up = map(rect.x, rect.y + 1) - map(rect.x, rect.y);
+                    Vec2 up = pixels()(rect.x, rect.y + 1) - pixels()(rect.x, rect.y);
                     item.unitPixels = up.Length();
                 }
             }
@@ -336,7 +385,9 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4& toCanvas, flo
     }
 
     for (const Object* child : object.Children()) {
-        Visit(walk, *child, toCanvas * child->GetTransform().LocalMatrix(), alpha, raycasts, clip);
+        if (Shown(*child)) {
+            Visit(walk, *child, &pixels().toCanvas, alpha, raycasts, clip);
+        }
     }
 }
 

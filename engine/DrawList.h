@@ -92,7 +92,9 @@ public:
 
 private:
     struct Walk;
-    void Visit(Walk& walk, const Object& object, const Mat4& toCanvas, float alpha, bool raycasts, int clip);
+    // `parentToCanvas`: the parent's local-to-canvas matrix (null for the canvas itself).
+    void Visit(Walk& walk, const Object& object, const Mat4* parentToCanvas, float alpha, bool raycasts,
+               int clip);
 
     std::vector<DrawItem> items_;
     std::vector<Rect> clips_;
