@@ -84,7 +84,20 @@ void MatchRecordText::AppendSeat(std::string& out, const PlayerRoundsHistory& hi
         if (past > 0) {
             out += ',';
         }
-        AppendHand(out, hands.back());
+        const std::shared_ptr<PlayerData>& playing = hands.back();
+        if (!seat.lastWritten || !ReadsTheSame(seat.last, playing)) {
+            seat.lastText.clear();
+            AppendHand(seat.lastText, playing);
+            if (!playing) {
+                seat.last.reset();
+            } else if (seat.last) {
+                *seat.last = *playing; // keeps the room of its card list
+            } else {
+                seat.last.emplace(*playing);
+            }
+            seat.lastWritten = true;
+        }
+        out += seat.lastText;
     }
     out += "]}";
 }

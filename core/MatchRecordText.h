@@ -6,7 +6,8 @@
 // past hands is kept and reused from one call to the next; only the hand being played, the names and
 // the hand state are written anew. Nothing is assumed of the caller: a kept hand is reused only while
 // it still reads the same (same values, in the same place of the history), so a record that was
-// replaced (undo, a new match, a resumed file) or changed in place is written from its values.
+// replaced (undo, a new match, a resumed file) or changed in place is written from its values. The
+// same holds for the text of the hand being played, kept from the last call.
 
 #include "core/HeartsData.h"
 
@@ -29,6 +30,11 @@ private:
         std::vector<std::optional<PlayerData>> hands; // the past hands written into `handsText`
         std::vector<std::size_t> ends;                // where each one's text ends
         std::string handsText;                        // "{...},{...}" of those hands
+        // The hand being played as it was last written, and its text: the record is taken as a
+        // trick starts, and again as it ends; the start of the next reads the same.
+        bool lastWritten = false;
+        std::optional<PlayerData> last;
+        std::string lastText;
     };
     void AppendSeat(std::string& out, const PlayerRoundsHistory& history, Seat& seat);
 

@@ -3,7 +3,9 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace hearts {
 
@@ -23,7 +25,14 @@ bool DeviceOrientationHandler::IsTabletScreen(int width, int height, float dpi) 
 
 bool DeviceOrientationHandler::IsTablet() const {
     const engine::Screen& screen = engine::Screen::current();
-    return IsTabletScreen(screen.width(), screen.height(), screen.dpi());
+    TabletAnswer& last = tabletAnswer_;
+    // Compared bit for bit: a density that is not a number is never equal to itself.
+    if (!last.known || last.width != screen.width() || last.height != screen.height() ||
+        std::bit_cast<std::uint32_t>(last.dpi) != std::bit_cast<std::uint32_t>(screen.dpi())) {
+        last = {screen.width(), screen.height(), screen.dpi(),
+                IsTabletScreen(screen.width(), screen.height(), screen.dpi()), true};
+    }
+    return last.tablet;
 }
 
 bool DeviceOrientationHandler::CurrentIsTablet() {
@@ -63,19 +72,26 @@ void DeviceOrientationHandler::Update() {
         localTimer += static_cast<float>(GetWorld().GetClock().UnscaledDeltaTime());
         return;
     }
-    const Orientation target = TargetOrientation();
-    if (IsOrientationAllowed(target) && target != currentOrientation) {
-        ApplyOrientation(target);
+    if (const std::optional<Orientation> turn = DueTurn()) {
+        ApplyOrientation(*turn);
     }
+}
+
+std::optional<DeviceOrientationHandler::Orientation> DeviceOrientationHandler::DueTurn() const {
+    const bool tablet = IsTablet();
+    const Orientation target = tablet ? Orientation::LandscapeLeft : Orientation::Portrait;
+    const std::vector<Orientation>& allowed = tablet ? allovedOrientationsTablet : allovedOrientationsPhone;
+    if (target == currentOrientation || std::find(allowed.begin(), allowed.end(), target) == allowed.end()) {
+        return std::nullopt;
+    }
+    return target;
 }
 
 engine::FrameWake DeviceOrientationHandler::NextFrameWake() const {
     if (localTimer < DELAY_IN_SECONDS) {
         return engine::FrameWake::EveryFrame(); // the delay is summed frame by frame
     }
-    const Orientation target = TargetOrientation();
-    return IsOrientationAllowed(target) && target != currentOrientation ? engine::FrameWake::EveryFrame()
-                                                                        : engine::FrameWake::Idle();
+    return DueTurn() ? engine::FrameWake::EveryFrame() : engine::FrameWake::Idle();
 }
 
 void DeviceOrientationHandler::ApplyOrientation(Orientation o) {

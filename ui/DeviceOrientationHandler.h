@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "persistence/Singleton.h"
 
+#include <optional>
 #include <vector>
 
 namespace hearts {
@@ -31,7 +32,8 @@ public:
     engine::Event<bool> OnVerticalOrientationChanged;
     engine::Event<bool> OnVerticalOrientationWin;
 
-    // The device-class test on the current screen, read afresh every time.
+    // The device-class test on the current screen, worked out again whenever its size or density
+    // changed since the last answer (asked in every frame).
     bool IsTablet() const;
     // The test on a screen of w x h pixels at `dpi`: the long side less than twice the short one
     // (integer division) and a diagonal over 6.5 inches (single precision).
@@ -55,12 +57,23 @@ protected:
 
 private:
     Orientation TargetOrientation() const;
+    // The orientation the screen calls for when it is allowed and not the current one.
+    std::optional<Orientation> DueTurn() const;
     void ApplyOrientation(Orientation o);
 
     Orientation prevOrientation = Orientation::Unknown;
     float localTimer = 0;
     Orientation currentOrientation = Orientation::Portrait;
     bool setUp = false;
+    // The last answer of IsTablet and the screen it was given for.
+    struct TabletAnswer {
+        int width = 0;
+        int height = 0;
+        float dpi = 0;
+        bool tablet = false;
+        bool known = false;
+    };
+    mutable TabletAnswer tabletAnswer_;
 };
 
 } // namespace hearts

@@ -76,6 +76,20 @@ TEST(MatchRecordText, AWriterThatKeepsPastHandsWritesWhatAFreshOneWrites) {
              d.CurrendRoundIndex += 1;
          }},
         {"a past hand changes in place", [](HeartsData& d) { Hand(d, 2, 0).TotalScore = 99; }},
+        {"the hand being played takes points",
+         [](HeartsData& d) { d.PlayersRoundsStatsHistory[0].Rounds.back()->Score += 3; }},
+        {"the hand being played is another object with the same values",
+         [](HeartsData& d) {
+             auto& rounds = d.PlayersRoundsStatsHistory[1].Rounds;
+             rounds.back() = std::make_shared<PlayerData>(*rounds.back());
+         }},
+        {"the hand being played is missing",
+         [](HeartsData& d) { d.PlayersRoundsStatsHistory[2].Rounds.back() = nullptr; }},
+        {"nothing changed since", [](HeartsData&) {}},
+        {"the hand being played is there again",
+         [](HeartsData& d) {
+             d.PlayersRoundsStatsHistory[2].Rounds.back() = std::make_shared<PlayerData>();
+         }},
         {"a past hand is another object with the same values",
          [](HeartsData& d) {
              auto& rounds = d.PlayersRoundsStatsHistory[0].Rounds;

@@ -107,16 +107,32 @@ TEST_F(Orientation, ATabletThatMayNotBeLandscapeStaysPortrait) {
 }
 
 TEST_F(Orientation, AScreenThatBecomesAPhoneTurnsAfterTheNextCheck) {
-    DeviceOrientationHandler* h = Handler();
-    world->Frame(1.0 / 30);
-    Screen::current().setSize(1080, 2340);
-    Screen::current().setDpi(400);
-    Seconds(0.5);
-    EXPECT_EQ(h->CurrentOrientation(), ScreenOrientation::LandscapeLeft); // not yet a second
-    Seconds(1);
-    EXPECT_EQ(h->CurrentOrientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(device, (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft,
-                                                      ScreenOrientation::Portrait}));
+    struct Change {
+        const char* what;
+        int width;
+        int height;
+        float dpi;
+    };
+    for (const Change& c :
+         {Change{"size and density", 1080, 2340, 400}, Change{"density alone", 2048, 1536, 500},
+          Change{"size alone", 1080, 2340, 264}}) {
+        SCOPED_TRACE(c.what);
+        world = std::make_unique<engine::World>();
+        SingletonBase::ResetStaticState();
+        device.clear();
+        Screen::current().setSize(2048, 1536);
+        Screen::current().setDpi(264);
+        DeviceOrientationHandler* h = Handler();
+        world->Frame(1.0 / 30);
+        Screen::current().setSize(c.width, c.height);
+        Screen::current().setDpi(c.dpi);
+        Seconds(0.5);
+        EXPECT_EQ(h->CurrentOrientation(), ScreenOrientation::LandscapeLeft); // not yet a second
+        Seconds(1);
+        EXPECT_EQ(h->CurrentOrientation(), ScreenOrientation::Portrait);
+        EXPECT_EQ(device, (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft,
+                                                          ScreenOrientation::Portrait}));
+    }
 }
 
 TEST_F(Orientation, WithoutListenersApplyingOnlySetsTheFieldsAndTheScreen) {
