@@ -180,22 +180,13 @@ void Player::EnablePlayPoint(bool enable) {
 }
 
 engine::Tween Player::WithFaceTurn(engine::Tween rotation, Card& card, bool showFace) {
-    auto turned = std::make_shared<bool>(false);
+    // The face or back switches once, when the card is edge-on (halfway through the turn).
     CardRef ref(&card);
-    auto inner = std::move(rotation.apply);
-    const engine::Ease ease = rotation.ease;
-    rotation.apply = [inner, turned, ref, showFace, ease](float k) {
-        if (inner) {
-            inner(k);
+    rotation.OnReach(engine::EaseValue(rotation.ease, 0.5f), [ref, showFace] {
+        if (Card* c = ref.Get()) {
+            c->ShowFace(showFace);
         }
-        // The face or back switches once, when the card is edge-on (halfway through the turn).
-        if (!*turned && k >= engine::EaseValue(ease, 0.5f)) {
-            *turned = true;
-            if (Card* c = ref.Get()) {
-                c->ShowFace(showFace);
-            }
-        }
-    };
+    });
     return rotation;
 }
 

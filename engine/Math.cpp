@@ -17,11 +17,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
     // v' = q v q^-1, expanded.
     Vec3 u{x, y, z};
@@ -32,31 +27,50 @@ Vec3 Quat::operator*(Vec3 v) const {
     return v + t * w + cross(u, t);
 }
 
-Quat Quat::Normalized() const {
-    float n = std::sqrt(Dot(*this, *this));
-    if (n <= 0) {
-        return Identity();
-    }
-    return {x / n, y / n, z / n, w / n};
-}
-
-Quat Quat::Slerp(Quat a, Quat b, float t) {
-    t = Clamp01(t);
-    float d = Dot(a, b);
+QuatArc::QuatArc(Quat a, Quat b) : a_(a) {
+    float d = Quat::Dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
         d = -d;
     }
-    if (d > 0.9995f) {
-        Quat q{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
-        return q.Normalized();
+    b_ = b;
+    linear_ = d > 0.9995f;
+    if (linear_) {
+        step_ = {b.x - a.x, b.y - a.y, b.z - a.z, b.w - a.w};
+        // Equal parts (a turn to itself, or to its negative) make every step zero: a + 0 * t is the
+        // same for every t in [0, 1], so the end is known now.
+        const bool finite =
+            std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && std::isfinite(a.w);
+        still_ = finite && a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+        if (still_) {
+            end_ = Line(1.0f);
+        }
+        return;
     }
-    float theta = std::acos(std::clamp(d, -1.0f, 1.0f));
-    float s = std::sin(theta);
-    float wa = std::sin((1 - t) * theta) / s;
-    float wb = std::sin(t * theta) / s;
+    theta_ = std::acos(std::clamp(d, -1.0f, 1.0f));
+    sinTheta_ = std::sin(theta_);
+}
+
+Quat QuatArc::At(float t) const {
+    t = Clamp01(t);
+    if (linear_) {
+        return still_ && t >= 0 && !std::signbit(t) ? end_ : Line(t);
+    }
+    const float wa = std::sin((1 - t) * theta_) / sinTheta_;
+    const float wb = std::sin(t * theta_) / sinTheta_;
+    const Quat& a = a_;
+    const Quat& b = b_;
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
         .Normalized();
+}
+
+Quat QuatArc::Line(float t) const {
+    const Quat& a = a_;
+    return Quat{a.x + step_.x * t, a.y + step_.y * t, a.z + step_.z * t, a.w + step_.w * t}.Normalized();
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    return QuatArc(a, b).At(t);
 }
 
 float Quat::Angle(Quat a, Quat b) {
@@ -97,27 +111,17 @@ Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // Column c of the product is the columns of this one weighted by column c of `o`. The four rows
+    // of a column are independent, so they can be worked out side by side; each sum keeps its order
+    // (from 0, then k = 0..3) so the result is the same to the bit.
     Mat4 r;
     for (int c = 0; c < 4; ++c) {
+        const float b0 = o.m[c * 4], b1 = o.m[c * 4 + 1], b2 = o.m[c * 4 + 2], b3 = o.m[c * 4 + 3];
         for (int row = 0; row < 4; ++row) {
-            float v = 0;
-            for (int k = 0; k < 4; ++k) {
-                v += m[k * 4 + row] * o.m[c * 4 + k];
-            }
-            r.m[c * 4 + row] = v;
+            r.m[c * 4 + row] = 0.0f + m[row] * b0 + m[4 + row] * b1 + m[8 + row] * b2 + m[12 + row] * b3;
         }
     }
     return r;
-}
-
-Vec3 Mat4::TransformPoint(Vec3 p) const {
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
-Vec3 Mat4::TransformVector(Vec3 v) const {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
 Mat4 Mat4::AffineInverse() const {

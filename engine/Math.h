@@ -76,11 +76,44 @@ struct Quat {
     // Smallest angle in degrees that turns a into b.
     static float Angle(Quat a, Quat b);
 
-    Quat operator*(Quat o) const;
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
     Vec3 operator*(Vec3 v) const;
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    Quat Normalized() const {
+        const float n = std::sqrt(Dot(*this, *this));
+        if (n == 1.0f) {
+            return *this; // already unit: dividing by 1 would give the same bits
+        }
+        if (n <= 0) {
+            return Identity();
+        }
+        return {x / n, y / n, z / n, w / n};
+    }
     Vec3 EulerAngles() const;
+};
+
+// The arc of Quat::Slerp(a, b, t) worked out once for many steps along it (a tween's frames):
+// At(t) gives the same bits as Quat::Slerp(a, b, t), without repeating the set-up each step.
+class QuatArc {
+public:
+    QuatArc() = default;
+    QuatArc(Quat a, Quat b);
+    Quat At(float t) const;
+
+private:
+    Quat Line(float t) const; // the short arcs: a straight line, normalised
+
+    Quat a_;
+    Quat b_;    // the end, turned to the same side as the start
+    Quat step_; // b_ - a_, for the short arcs that are interpolated linearly
+    float theta_ = 0;
+    float sinTheta_ = 0;
+    bool linear_ = true;
+    bool still_ = false; // the start and the end are the same turn: every t gives `end_`
+    Quat end_;
 };
 
 // Column-major affine transform (rotation/scale 3x3 plus translation).
@@ -89,8 +122,14 @@ struct Mat4 {
 
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 TransformPoint(Vec3 p) const;
-    Vec3 TransformVector(Vec3 v) const;
+    Vec3 TransformPoint(Vec3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
+    Vec3 TransformVector(Vec3 v) const {
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z};
+    }
     Vec3 Translation() const { return {m[12], m[13], m[14]}; }
     Mat4 AffineInverse() const;
 };

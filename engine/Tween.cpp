@@ -4,7 +4,9 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -37,81 +39,136 @@ float EaseValue(Ease ease, float t) {
 
 namespace {
 
-// Builds a tween on an object; the object is reached through a weak handle so a destroyed target
-// is never touched.
-template <class Value, class Get, class Set, class Mix>
-Tween Make(Object& target, Value to, float duration, Get get, Set set, Mix mix) {
-    Ref<Object> ref(&target);
-    auto from = std::make_shared<Value>();
+// A straight line from a start to an end value: At(k) is the same as Lerp(from, to, k).
+template <class Value>
+struct LinePath {
+    Value from{};
+    Value step{};
+    LinePath() = default;
+    LinePath(Value a, Value b) : from(a), step(b - a) {}
+    Value At(float k) const { return from + step * k; }
+};
+
+// A tween of one value of an object's transform. The object is reached through a weak handle, so a
+// destroyed target is never touched; the path from the start value is set up once, when it begins.
+template <class Value, class Path, class Get, class Set, class MakePath>
+class TransformTween final : public TweenAction {
+public:
+    TransformTween(Object& target, Value to, Get get, Set set, MakePath makePath)
+        : ref_(&target), to_(to), get_(get), set_(set), makePath_(makePath) {}
+
+    void Begin() override {
+        if (Object* o = ref_.Get()) {
+            path_ = makePath_(get_(o->GetTransform()), to_);
+        }
+    }
+    void Apply(float eased) override {
+        if (Object* o = ref_.Get()) {
+            set_(o->GetTransform(), path_.At(eased));
+        }
+    }
+
+private:
+    Ref<Object> ref_;
+    Value to_;
+    Path path_{};
+    [[no_unique_address]] Get get_;
+    [[no_unique_address]] Set set_;
+    [[no_unique_address]] MakePath makePath_;
+};
+
+template <class Value, class Path = LinePath<Value>, class Get, class Set, class MakePath>
+Tween Make(Object& target, Value to, float duration, Get get, Set set, MakePath makePath) {
     Tween t;
     t.duration = duration;
     t.target = target.Token();
-    t.begin = [ref, from, get] {
-        if (Object* o = ref.Get()) {
-            *from = get(*o);
-        }
-    };
-    t.apply = [ref, from, to, set, mix](float k) {
-        if (Object* o = ref.Get()) {
-            set(*o, mix(*from, to, k));
-        }
-    };
+    t.action =
+        std::make_shared<TransformTween<Value, Path, Get, Set, MakePath>>(target, to, get, set, makePath);
     return t;
 }
 
-Vec3 MixVec3(Vec3 a, Vec3 b, float k) {
-    return Vec3::Lerp(a, b, k);
+template <class Value, class Get, class Set>
+Tween MakeLine(Object& target, Value to, float duration, Get get, Set set) {
+    return Make<Value>(target, to, duration, get, set,
+                       [](Value a, Value b) { return LinePath<Value>(a, b); });
 }
+
+template <class Get, class Set>
+Tween MakeTurn(Object& target, Quat to, float duration, Get get, Set set) {
+    return Make<Quat, QuatArc>(target, to, duration, get, set, [](Quat a, Quat b) { return QuatArc(a, b); });
+}
+
+// A damped oscillation of `amount` around the start value, back at the start when k reaches 1.
+struct PunchPath {
+    Vec3 start{};
+    Vec3 amount{};
+    float cycles = 1;
+    float decay = 1;
+    Vec3 At(float k) const {
+        float wave = std::sin(k * cycles * 2 * kPi) * std::pow(1 - k, decay);
+        return start + amount * wave;
+    }
+};
+
+class FloatTween final : public TweenAction {
+public:
+    FloatTween(float from, float to, std::function<void(float)> setter)
+        : from_(from), to_(to), setter_(std::move(setter)) {}
+    void Begin() override {}
+    void Apply(float eased) override { setter_(Lerp(from_, to_, eased)); }
+
+private:
+    float from_;
+    float to_;
+    std::function<void(float)> setter_;
+};
 
 } // namespace
 
 Tween MoveLocal(Object& target, Vec3 to, float duration) {
-    return Make(
-        target, to, duration, [](Object& o) { return o.GetTransform().LocalPosition(); },
-        [](Object& o, Vec3 v) { o.GetTransform().SetLocalPosition(v); }, MixVec3);
+    return MakeLine(
+        target, to, duration, [](Transform& t) { return t.LocalPosition(); },
+        [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
 }
 
 Tween Move(Object& target, Vec3 worldTo, float duration) {
-    return Make(
-        target, worldTo, duration, [](Object& o) { return o.GetTransform().Position(); },
-        [](Object& o, Vec3 v) { o.GetTransform().SetPosition(v); }, MixVec3);
+    return MakeLine(
+        target, worldTo, duration, [](Transform& t) { return t.Position(); },
+        [](Transform& t, Vec3 v) { t.SetPosition(v); });
 }
 
 Tween MoveAnchored(Object& target, Vec2 to, float duration) {
-    return Make(
-        target, to, duration, [](Object& o) { return o.GetTransform().AnchoredPosition(); },
-        [](Object& o, Vec2 v) { o.GetTransform().SetAnchoredPosition(v); },
-        [](Vec2 a, Vec2 b, float k) { return Lerp(a, b, k); });
+    return MakeLine(
+        target, to, duration, [](Transform& t) { return t.AnchoredPosition(); },
+        [](Transform& t, Vec2 v) { t.SetAnchoredPosition(v); });
 }
 
 Tween RotateLocal(Object& target, Quat to, float duration) {
-    return Make(
-        target, to, duration, [](Object& o) { return o.GetTransform().LocalRotation(); },
-        [](Object& o, Quat q) { o.GetTransform().SetLocalRotation(q); }, Quat::Slerp);
+    return MakeTurn(
+        target, to, duration, [](Transform& t) { return t.LocalRotation(); },
+        [](Transform& t, Quat q) { t.SetLocalRotation(q); });
 }
 
 Tween Rotate(Object& target, Quat worldTo, float duration) {
-    return Make(
-        target, worldTo, duration, [](Object& o) { return o.GetTransform().Rotation(); },
-        [](Object& o, Quat q) { o.GetTransform().SetRotation(q); }, Quat::Slerp);
+    return MakeTurn(
+        target, worldTo, duration, [](Transform& t) { return t.Rotation(); },
+        [](Transform& t, Quat q) { t.SetRotation(q); });
 }
 
 Tween ScaleTo(Object& target, Vec3 to, float duration) {
-    return Make(
-        target, to, duration, [](Object& o) { return o.GetTransform().LocalScale(); },
-        [](Object& o, Vec3 v) { o.GetTransform().SetLocalScale(v); }, MixVec3);
+    return MakeLine(
+        target, to, duration, [](Transform& t) { return t.LocalScale(); },
+        [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
 }
 
 Tween PunchScale(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
     const float cycles = static_cast<float>(std::max(1, vibrato)) * 0.5f;
     const float decay = 1.0f + std::max(0.0f, elasticity);
-    Tween t = Make(
-        target, punch, duration, [](Object& o) { return o.GetTransform().LocalScale(); },
-        [](Object& o, Vec3 v) { o.GetTransform().SetLocalScale(v); },
-        [cycles, decay](Vec3 start, Vec3 amount, float k) {
-            // A damped oscillation that is back at the start value when k reaches 1.
-            float wave = std::sin(k * cycles * 2 * kPi) * std::pow(1 - k, decay);
-            return start + amount * wave;
+    Tween t = Make<Vec3, PunchPath>(
+        target, punch, duration, [](Transform& tr) { return tr.LocalScale(); },
+        [](Transform& tr, Vec3 v) { tr.SetLocalScale(v); },
+        [cycles, decay](Vec3 start, Vec3 amount) {
+            return PunchPath{start, amount, cycles, decay};
         });
     t.ease = Ease::Linear;
     return t;
@@ -120,8 +177,7 @@ Tween PunchScale(Object& target, Vec3 punch, float duration, int vibrato, float 
 Tween Float(float from, float to, float duration, std::function<void(float)> setter) {
     Tween t;
     t.duration = duration;
-    t.begin = [] {};
-    t.apply = [from, to, setter = std::move(setter)](float k) { setter(Lerp(from, to, k)); };
+    t.action = std::make_shared<FloatTween>(from, to, std::move(setter));
     return t;
 }
 
@@ -150,7 +206,18 @@ struct SequenceState {
     }
 
     // Advances every member to `elapsed`; returns false if the sequence was killed meanwhile.
+    // A member's action or callback may add members (which moves them), so a member is looked up
+    // again after each call out.
     bool Advance() {
+        // Members joined together share their start, length and ease: their progress is worked out
+        // once for all of them.
+        float spanStart = 0;
+        float spanLength = -1;
+        float spanProgress = 0;
+        Ease easedWith = Ease::Linear;
+        std::uint32_t easedAt = 0;
+        bool eased = false;
+        float easedValue = 0;
         for (std::size_t i = 0; i < members.size() && active; ++i) {
             Member& m = members[i];
             if (m.finished || elapsed < m.start) {
@@ -168,16 +235,37 @@ struct SequenceState {
             }
             if (!m.begun) {
                 m.begun = true;
-                if (m.tween.begin) {
-                    m.tween.begin();
+                if (m.tween.action) {
+                    m.tween.action->Begin();
                 }
             }
-            float k = m.tween.duration > 0 ? Clamp01((elapsed - m.start) / m.tween.duration) : 1.0f;
-            if (m.tween.apply) {
-                m.tween.apply(EaseValue(m.tween.ease, k));
+            Member& live = members[i];
+            float k = 1.0f;
+            if (live.tween.duration > 0) {
+                if (live.start != spanStart || live.tween.duration != spanLength) {
+                    spanStart = live.start;
+                    spanLength = live.tween.duration;
+                    spanProgress = Clamp01((elapsed - live.start) / live.tween.duration);
+                }
+                k = spanProgress;
+            }
+            if (!eased || live.tween.ease != easedWith || std::bit_cast<std::uint32_t>(k) != easedAt) {
+                eased = true;
+                easedWith = live.tween.ease;
+                easedAt = std::bit_cast<std::uint32_t>(k);
+                easedValue = EaseValue(live.tween.ease, k);
+            }
+            const float value = easedValue;
+            if (live.tween.action) {
+                live.tween.action->Apply(value);
+            }
+            if (Member& after = members[i]; after.tween.onReach && value >= after.tween.reachAt) {
+                auto fn = std::move(after.tween.onReach);
+                after.tween.onReach = nullptr;
+                fn();
             }
             if (k >= 1) {
-                m.finished = true;
+                members[i].finished = true;
             }
         }
         return active;
@@ -279,7 +367,9 @@ void TweenRunner::Tick(float dt) {
     ticking_ = true;
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SequenceState> s = running_[i];
+        // While ticking, sequences are only added (a callback may make one), never let go, so the
+        // list keeps this one alive.
+        SequenceState* s = running_[i].get();
         if (!s->active) {
             continue;
         }

@@ -23,15 +23,30 @@ class Object;
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBack };
 float EaseValue(Ease ease, float t);
 
+// What a tween animates.
+class TweenAction {
+public:
+    virtual ~TweenAction() = default;
+    virtual void Begin() = 0;            // reads the start value
+    virtual void Apply(float eased) = 0; // applies the eased progress in [0, 1]
+};
+
 struct Tween {
     float duration = 0;
     Ease ease = Ease::OutQuad;
     std::shared_ptr<LifeToken> target; // when set and dead, the tween is skipped
-    std::function<void()> begin;       // reads the start value
-    std::function<void(float)> apply;  // applies the eased progress in [0, 1]
+    std::shared_ptr<TweenAction> action;
+    // Runs once, right after the first step whose eased progress is at least `reachAt`.
+    std::function<void()> onReach;
+    float reachAt = 1;
 
     Tween& SetEase(Ease e) {
         ease = e;
+        return *this;
+    }
+    Tween& OnReach(float eased, std::function<void()> fn) {
+        reachAt = eased;
+        onReach = std::move(fn);
         return *this;
     }
 };

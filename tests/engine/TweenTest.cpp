@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -92,4 +95,111 @@ TEST_F(TweenFixture, RotatePunchFloatAndTaskWaitsForSequence) {
     EXPECT_LT(Quat::Angle(obj->GetTransform().LocalRotation(), target), 0.5f);
     EXPECT_TRUE(NearlyEqual(obj->GetTransform().LocalScale(), {1, 1, 1}));
     EXPECT_FLOAT_EQ(f, 3);
+}
+
+// A turn to the rotation the card already has (the same quaternion or its negative, which is the
+// same turn) leaves the rotation alone on every frame, and still takes its time and ends complete.
+TEST_F(TweenFixture, TurnToTheRotationItHasKeepsItAndTakesItsTime) {
+    struct Case {
+        const char* name;
+        Quat start;
+        Quat to;
+    };
+    const Quat flipped = Quat::Euler(0, 180, 0);
+    const Case cases[] = {
+        {"unturned to itself", Quat::Identity(), Quat::Identity()},
+        {"unturned to its negative", Quat{0, 0, 0, -1}, Quat::Identity()},
+        {"face down to itself", flipped, flipped},
+        {"face down to its negative", flipped, Quat{-flipped.x, -flipped.y, -flipped.z, -flipped.w}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj->GetTransform().SetLocalRotation(c.start);
+        const Quat before = obj->GetTransform().LocalRotation();
+        int completes = 0;
+        Sequence s = Sequence::Create();
+        s.Append(Rotate(*obj, c.to, 0.5f)).OnComplete([&] { ++completes; });
+        for (int frame = 0; frame < 49; ++frame) {
+            Run(0.01);
+            const Quat now = obj->GetTransform().LocalRotation();
+            ASSERT_EQ(std::memcmp(&now, &before, sizeof(Quat)), 0) << "frame " << frame;
+        }
+        EXPECT_TRUE(s.IsActive());
+        EXPECT_EQ(completes, 0);
+        Run(0.02);
+        EXPECT_TRUE(s.IsComplete());
+        EXPECT_EQ(completes, 1);
+    }
+}
+
+// A turn keeps an even pace along the shortest arc (flips, quarter turns, small turns) and ends on
+// its target.
+TEST_F(TweenFixture, TurnKeepsAnEvenPaceAndEndsOnTarget) {
+    struct Case {
+        Quat target;
+        float degrees;
+    };
+    const Case cases[] = {
+        {Quat::Euler(0, 180, 0), 180}, {Quat::Euler(0, 0, 90), 90}, {Quat::Euler(0, 0, 2), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        obj->GetTransform().SetLocalRotation(Quat::Identity());
+        Sequence s = Sequence::Create();
+        s.Append(RotateLocal(*obj, c.target, 0.4f).SetEase(Ease::Linear));
+        for (int frame = 1; frame < 40; ++frame) {
+            Run(0.01);
+            const float t = s.Elapsed() / 0.4f;
+            const Quat now = obj->GetTransform().LocalRotation();
+            EXPECT_NEAR(Quat::Angle(Quat::Identity(), now), c.degrees * t, 0.1f) << "frame " << frame;
+            EXPECT_NEAR(Quat::Angle(now, c.target), c.degrees * (1 - t), 0.1f) << "frame " << frame;
+        }
+        Run(0.02);
+        EXPECT_TRUE(s.IsComplete());
+        EXPECT_LT(Quat::Angle(obj->GetTransform().LocalRotation(), c.target), 1e-3f);
+    }
+}
+
+// OnReach runs once, on the first step at or past its point (also when the sequence is completed at
+// once), and never when the sequence is killed before it.
+TEST_F(TweenFixture, OnReachRunsOnceAtItsPoint) {
+    std::vector<float> seenAt;
+    Sequence s = Sequence::Create();
+    s.Append(MoveLocal(*obj, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnReach(0.5f, [&] {
+        seenAt.push_back(obj->GetTransform().LocalPosition().x);
+    }));
+    Run(0.45);
+    EXPECT_TRUE(seenAt.empty());
+    Run(0.5);
+    ASSERT_EQ(seenAt.size(), 1u);
+    EXPECT_NEAR(seenAt[0], 5, 0.15); // the value of that step is applied first
+    Run(0.6);
+    EXPECT_EQ(seenAt.size(), 1u);
+
+    int completed = 0, killed = 0;
+    Sequence c = Sequence::Create();
+    c.Append(MoveLocal(*obj, {0, 0, 0}, 1.0f).OnReach(0.5f, [&] { ++completed; }));
+    Sequence k = Sequence::Create();
+    k.Append(MoveLocal(*obj, {0, 0, 0}, 1.0f).OnReach(0.5f, [&] { ++killed; }));
+    Run(0.1);
+    c.Kill(true);
+    k.Kill();
+    Run(1.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(killed, 0);
+}
+
+// Members joined with the same start and length but different eases each follow their own ease.
+TEST_F(TweenFixture, JoinedMembersKeepTheirOwnEase) {
+    const Ease eases[] = {Ease::Linear, Ease::InQuad, Ease::Linear, Ease::OutCubic, Ease::OutCubic};
+    std::vector<Object*> objects;
+    Sequence s = Sequence::Create();
+    for (Ease e : eases) {
+        objects.push_back(world.CreateObject("o"));
+        s.Join(MoveLocal(*objects.back(), {100, 0, 0}, 1.0f).SetEase(e));
+    }
+    Run(0.3);
+    const float t = s.Elapsed();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_FLOAT_EQ(objects[i]->GetTransform().LocalPosition().x, 100 * EaseValue(eases[i], t)) << i;
+    }
 }
