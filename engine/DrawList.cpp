@@ -81,19 +81,21 @@ std::uint8_t RoleFromType(const Component& c) {
                                      kKnown);
 }
 
+std::vector<std::uint8_t> g_roles; // by type index; 0: not asked yet
+
 std::uint8_t RoleOf(const Component& c) {
-    static std::vector<std::uint8_t> byType; // 0: not asked yet
     const std::uint32_t index = c.TypeIndex();
+    if (index < g_roles.size() && g_roles[index] != 0) {
+        return g_roles[index];
+    }
     if (index == Component::kNoTypeIndex) {
         return RoleFromType(c);
     }
-    if (index >= byType.size()) {
-        byType.resize(index + 1, 0);
+    if (index >= g_roles.size()) {
+        g_roles.resize(index + 1, 0);
     }
-    if (byType[index] == 0) {
-        byType[index] = RoleFromType(c);
-    }
-    return byType[index];
+    g_roles[index] = RoleFromType(c);
+    return g_roles[index];
 }
 
 const std::vector<std::unique_ptr<Component>> kNoComponents;
@@ -242,7 +244,8 @@ void DrawList::Visit(Walk& walk, const Object& object, const Mat4* parentToCanva
     if (alpha <= 0) {
         return; // nothing under a fully transparent group is drawn or takes clicks
     }
-    if (!walk.options->drawItems && !raycasts) {
+    if (!walk.options->drawItems &&
+        (!raycasts || (!graphics && object.Children().empty() && walk.options->highlight != &object))) {
         return; // a hit test, and nothing here takes clicks
     }
 
