@@ -5,6 +5,7 @@
 #include "core/SessionLogger.h"
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
+#include "engine/CoarseClock.h"
 #include "engine/DataFolder.h"
 #include "engine/Desktop.h"
 #include "engine/Log.h"
@@ -53,7 +54,7 @@ public:
             return engine::FrameWake::Idle();
         }
         const std::chrono::duration<double> left =
-            lastSave_ + std::chrono::seconds(1) - std::chrono::steady_clock::now();
+            lastSave_ + std::chrono::seconds(1) - engine::CoarseClock::now();
         if (left.count() <= 0) {
             return engine::FrameWake::EveryFrame();
         }
@@ -69,9 +70,11 @@ protected:
         });
     }
     void LateUpdate() override {
-        auto now = std::chrono::steady_clock::now();
-        if (now - lastSave_ >= std::chrono::seconds(1) &&
-            engine::PreferenceStore::active().HasUnsavedChanges()) {
+        if (!engine::PreferenceStore::active().HasUnsavedChanges()) {
+            return;
+        }
+        auto now = engine::CoarseClock::now();
+        if (now - lastSave_ >= std::chrono::seconds(1)) {
             engine::PreferenceStore::active().Save();
             lastSave_ = now;
         }
@@ -79,7 +82,7 @@ protected:
     void OnDestroy() override { engine::PreferenceStore::active().Save(); }
 
 private:
-    std::chrono::steady_clock::time_point lastSave_{};
+    engine::CoarseClock::time_point lastSave_{};
 };
 
 // Runs `action` when the scope is left, on every road out (early returns included).

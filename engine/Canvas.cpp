@@ -9,13 +9,20 @@ namespace engine {
 
 Canvas::Fitted Canvas::ForScreen() const {
     const Screen& screen = Screen::current();
+    const FitInputs inputs{screen.width(), screen.height(), referenceResolution, matchWidthOrHeight};
+    if (fittedOnce_ && inputs == fittedFor_) {
+        return fitted_;
+    }
+    fittedOnce_ = true;
+    fittedFor_ = inputs;
     const float w = static_cast<float>(screen.width());
     const float h = static_cast<float>(screen.height());
     // Blend the width and height ratios in log space, so 0.5 treats shrinking and growing alike.
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
     const float scale = std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
-    return {scale, {w / scale, h / scale}};
+    fitted_ = {scale, {w / scale, h / scale}};
+    return fitted_;
 }
 
 void Canvas::Fit() {

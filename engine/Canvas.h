@@ -38,9 +38,21 @@ private:
         float scaleFactor;
         Vec2 size;
     };
+    // What the fit is worked out from; the last answer is kept while they stay the same (the canvas
+    // fits itself every frame, and the screen seldom changes).
+    struct FitInputs {
+        int width = 0;
+        int height = 0;
+        Vec2 referenceResolution;
+        float matchWidthOrHeight = 0;
+        bool operator==(const FitInputs&) const = default;
+    };
     Fitted ForScreen() const;
 
     float scaleFactor_ = 1;
+    mutable FitInputs fittedFor_;
+    mutable Fitted fitted_{1, {0, 0}};
+    mutable bool fittedOnce_ = false;
     static inline std::uint64_t generation_ = 0;
 };
 

@@ -42,7 +42,7 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return live_; }
 
     // Frame tasks owned by this component.
     TaskHandle StartTask(Task task);

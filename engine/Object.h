@@ -29,10 +29,14 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor active, and not destroyed.
+    bool ActiveInHierarchy() const { return activeChain_ && !pendingDestroy_; }
     void SetActive(bool active);
 
     Object* Parent() const { return parent_; }
+    // Changes whenever this object or one of its ancestors gets another parent (never to a number it
+    // had before): what is worked out from the chain of ancestors can be kept while it stays.
+    std::uint64_t AncestryVersion() const { return ancestryVersion_; }
     // Reparents; with worldPositionStays the world placement is kept, otherwise the local one.
     void SetParent(Object* parent, bool worldPositionStays = true);
     const std::vector<Object*>& Children() const { return children_; }
@@ -79,6 +83,10 @@ private:
     World& world_;
     std::string name_;
     bool activeSelf_ = true;
+    // Whether it and every ancestor are active themselves: kept by SetActive and SetParent for the
+    // whole subtree, since frame loops, hit tests and look-ups ask it of most objects every frame.
+    bool activeChain_ = true;
+    std::uint64_t ancestryVersion_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -3,7 +3,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
-#include "engine/World.h"
 
 namespace engine {
 
@@ -11,11 +10,12 @@ bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) {
         return false;
     }
-    const World& world = GetWorld();
-    if (groupsVersion_ != world.StructureVersion()) {
-        groupsVersion_ = world.StructureVersion();
+    const Object& object = GetObject();
+    if (groupsAncestry_ != object.AncestryVersion() || groupsGeneration_ != CanvasGroup::Generation()) {
+        groupsAncestry_ = object.AncestryVersion();
+        groupsGeneration_ = CanvasGroup::Generation();
         groups_.clear();
-        for (const Object* o = &GetObject(); o; o = o->Parent()) {
+        for (const Object* o = &object; o; o = o->Parent()) {
             for (const auto& c : o->Components()) {
                 if (IsA<CanvasGroup>(*c)) {
                     groups_.push_back(static_cast<const CanvasGroup*>(c.get()));

@@ -47,9 +47,11 @@ private:
     Color StateTint() const;
 
     bool pressed_ = false;
-    // The canvas groups at or above this object, kept while the tree keeps its shape.
+    // The canvas groups at or above this object, kept while its ancestry stays and no group is made
+    // or freed.
     mutable std::vector<const CanvasGroup*> groups_;
-    mutable std::uint64_t groupsVersion_ = ~std::uint64_t{0};
+    mutable std::uint64_t groupsAncestry_ = ~std::uint64_t{0};
+    mutable std::uint64_t groupsGeneration_ = ~std::uint64_t{0};
 };
 
 } // namespace engine

@@ -77,13 +77,14 @@ TaskHandle TaskScheduler::Start(Task task, const void* owner) {
     h.promise().chain = chain.get();
     chain->stack.push_back(h);
     chains_.push_back(chain);
-    Resume(chain);
+    Resume(*chain);
     return TaskHandle(chain);
 }
 
 void TaskScheduler::Stop(TaskChain& chain) {
     chain.stopped = true;
     chain.condition = nullptr;
+    finished_ = true;
     Collect();
 }
 
@@ -92,6 +93,7 @@ void TaskScheduler::StopAll(const void* owner) {
         if (c->owner == owner) {
             c->stopped = true;
             c->condition = nullptr;
+            finished_ = true;
         }
     }
     Collect();
@@ -102,6 +104,7 @@ void TaskScheduler::StopEverything() {
         c->stopped = true;
         c->condition = nullptr;
     }
+    finished_ = true;
     Collect();
 }
 
@@ -122,17 +125,20 @@ bool TaskScheduler::Ready(const TaskChain& c) const {
     return false;
 }
 
-void TaskScheduler::Resume(const std::shared_ptr<TaskChain>& chain) {
-    if (chain->stopped || chain->done || chain->stack.empty()) {
+void TaskScheduler::Resume(TaskChain& chain) {
+    if (chain.stopped || chain.done || chain.stack.empty()) {
         return;
     }
-    chain->wait = WaitKind::None;
-    chain->condition = nullptr;
+    chain.wait = WaitKind::None;
+    chain.condition = nullptr;
     ++executing_;
-    chain->stack.back().resume();
+    chain.stack.back().resume();
     --executing_;
-    if (chain->done) {
-        if (auto& err = chain->root.GetHandle().promise().error) {
+    if (chain.stopped || chain.done) {
+        finished_ = true;
+    }
+    if (chain.done) {
+        if (auto& err = chain.root.GetHandle().promise().error) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
@@ -151,7 +157,7 @@ void TaskScheduler::Tick() {
     for (std::size_t i = 0; i < count && i < chains_.size(); ++i) {
         const TaskChain& c = *chains_[i];
         if (!c.stopped && !c.done && Ready(c)) {
-            Resume(std::shared_ptr<TaskChain>(chains_[i])); // a copy: resuming may grow the list
+            Resume(*chains_[i]); // the list may grow meanwhile, but not shrink
         }
     }
     --iterating_;
@@ -165,7 +171,7 @@ void TaskScheduler::TickEndOfFrame() {
     for (std::size_t i = 0; i < count && i < chains_.size(); ++i) {
         const TaskChain& c = *chains_[i];
         if (!c.stopped && !c.done && c.wait == WaitKind::EndOfFrame && clock_.FrameCount() >= c.frame) {
-            Resume(std::shared_ptr<TaskChain>(chains_[i]));
+            Resume(*chains_[i]);
         }
     }
     inEndOfFrame_ = false;
@@ -209,9 +215,10 @@ std::size_t TaskScheduler::RunningCount() const {
 }
 
 void TaskScheduler::Collect() {
-    if (executing_ > 0 || iterating_ > 0) {
+    if (executing_ > 0 || iterating_ > 0 || !finished_) {
         return; // a task step is on the call stack (its frame must outlive it), or a tick is walking the list
     }
+    finished_ = false;
     // Take the dead chains out first: destroying a frame runs destructors that may start or stop tasks.
     std::vector<std::shared_ptr<TaskChain>> dead;
     std::erase_if(chains_, [&](const std::shared_ptr<TaskChain>& c) {

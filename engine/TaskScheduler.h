@@ -37,7 +37,8 @@ public:
     bool InEndOfFrame() const { return inEndOfFrame_; }
 
 private:
-    void Resume(const std::shared_ptr<TaskChain>& chain);
+    // The chain must stay alive through the call (owned by the caller, or listed while a tick walks).
+    void Resume(TaskChain& chain);
     bool Ready(const TaskChain& c) const;
     void Collect();
 
@@ -46,6 +47,7 @@ private:
     int executing_ = 0; // nesting depth of task steps now on the call stack
     int iterating_ = 0; // a tick is walking chains_, which must not shrink under it
     bool inEndOfFrame_ = false;
+    bool finished_ = false; // some chain was stopped or ended since the last collection
 };
 
 } // namespace engine

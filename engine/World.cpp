@@ -190,16 +190,44 @@ void World::Refresh(Component& c) {
 }
 
 void World::RefreshSubtree(Object& o) {
-    // By index: callbacks may add components while we walk (they were refreshed as they came, and
-    // are only taken off the list at the end of the frame). Children are copied: they may move away.
+    // Components by index: callbacks may add components while we walk (they were refreshed as they
+    // came, and are only taken off the list at the end of the frame). Children as they stood when the
+    // components were done, on a stack shared with the nested walks (no copy each): callbacks may move
+    // them away, and each is still visited once.
+    struct Level {
+        std::vector<Object*>& objects;
+        std::size_t from = objects.size();
+        ~Level() { objects.resize(from); }
+    } level{refreshObjects_};
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Refresh(*o.components_[i]);
     }
-    std::vector<Object*> children = o.children_;
-    for (Object* child : children) {
+    refreshObjects_.insert(refreshObjects_.end(), o.children_.begin(), o.children_.end());
+    const std::size_t objectsTo = refreshObjects_.size();
+    for (std::size_t i = level.from; i < objectsTo; ++i) {
+        Object* child = refreshObjects_[i];
         if (!child->pendingDestroy_) {
             RefreshSubtree(*child);
         }
+    }
+}
+
+void World::NewAncestry(Object& o, std::uint64_t version) {
+    o.activeChain_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeChain_);
+    o.ancestryVersion_ = version;
+    for (Object* child : o.children_) {
+        NewAncestry(*child, version);
+    }
+}
+
+void World::UpdateActiveChain(Object& o) {
+    const bool chain = o.activeSelf_ && (!o.parent_ || o.parent_->activeChain_);
+    if (chain == o.activeChain_) {
+        return; // nothing below can change either
+    }
+    o.activeChain_ = chain;
+    for (Object* child : o.children_) {
+        UpdateActiveChain(*child);
     }
 }
 
@@ -243,12 +271,16 @@ void World::ListFramePasses() {
     passesStale_ = false;
     updaters_.clear();
     lateUpdaters_.clear();
+    wakers_.clear();
     for (Component* c : updatables_) {
         if (!c->noUpdate_) {
             updaters_.push_back(c);
         }
         if (!c->noLateUpdate_) {
             lateUpdaters_.push_back(c);
+        }
+        if (!c->noUpdate_ || !c->noLateUpdate_) {
+            wakers_.push_back(c);
         }
     }
 }
@@ -258,8 +290,10 @@ FrameWake World::NextWake() const {
         return FrameWake::EveryFrame();
     }
     FrameWake wake = tasks_.NextWake();
-    for (std::size_t i = 0; i < updatables_.size() && !wake.everyFrame; ++i) {
-        const Component* c = updatables_[i];
+    // Until the passes are made again, some listed for frame calls may be in neither of them yet.
+    const std::vector<Component*>& asked = passesStale_ ? updatables_ : wakers_;
+    for (std::size_t i = 0; i < asked.size() && !wake.everyFrame; ++i) {
+        const Component* c = asked[i];
         // One whose Update and LateUpdate are both the empty ones has nothing to do in any frame.
         if (c->live_ && c->started_ && !c->pendingDestroy_ && !(c->noUpdate_ && c->noLateUpdate_)) {
             wake.Merge(c->NextFrameWake());
@@ -339,6 +373,7 @@ void World::ReleasePending() {
     std::erase_if(updatables_, dead);
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);
+    std::erase_if(wakers_, dead);
     std::erase_if(startQueue_, dead);
     std::erase_if(awaitingBuild_, [](const Ref<Component>& r) { return !r; });
 
@@ -417,20 +452,12 @@ Object::Object(World& world, std::string name) : world_(world), name_(std::move(
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) {
-            return false;
-        }
-    }
-    return !pendingDestroy_;
-}
-
 void Object::SetActive(bool active) {
     if (active == activeSelf_) {
         return;
     }
     activeSelf_ = active;
+    world_.UpdateActiveChain(*this);
     world_.RefreshSubtree(*this);
 }
 
@@ -464,6 +491,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     } else {
         world_.LinkRoot(this);
     }
+    world_.NewAncestry(*this, ++world_.ancestries_);
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
@@ -556,10 +584,6 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     object_->GetWorld().Refresh(*this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return live_;
 }
 
 TaskHandle Component::StartTask(Task task) {

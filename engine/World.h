@@ -96,6 +96,8 @@ private:
     void OnComponentAdded(Component* c);
     void Refresh(Component& c);
     void RefreshSubtree(Object& o);
+    void UpdateActiveChain(Object& o);
+    void NewAncestry(Object& o, std::uint64_t version);
     void MarkPending(Object& o);
     void MarkPending(Component& c);
     void ReleasePending();
@@ -123,14 +125,20 @@ private:
     // from the list before a frame once it changed.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    // The listed ones in either pass: the only ones NextWake asks (the others have nothing to do in
+    // any frame). Made with the passes.
+    std::vector<Component*> wakers_;
     bool passesStale_ = false;
     std::vector<Component*> dying_;      // destroyed, waiting for the end of the frame
     std::vector<Object*> dyingObjects_;  // likewise
     std::vector<Component*> startQueue_; // enabled, not yet started
     std::vector<Ref<Component>> awaitingBuild_;
+    // The children RefreshSubtree walks, level by level; nested walks stack above the outer ones.
+    std::vector<Object*> refreshObjects_;
     bool pendingRelease_ = false;
     int building_ = 0;
     std::uint64_t structure_ = 0;
+    std::uint64_t ancestries_ = 0; // the last Object::AncestryVersion given
     World* previous_ = nullptr;
 };
 
