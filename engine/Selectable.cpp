@@ -10,18 +10,8 @@ bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) {
         return false;
     }
-    const Object& object = GetObject();
-    if (groupsAncestry_ != object.AncestryVersion() || groupsGeneration_ != CanvasGroup::Generation()) {
-        groupsAncestry_ = object.AncestryVersion();
-        groupsGeneration_ = CanvasGroup::Generation();
-        groups_.clear();
-        for (const Object* o = &object; o; o = o->Parent()) {
-            for (const auto& c : o->Components()) {
-                if (IsA<CanvasGroup>(*c)) {
-                    groups_.push_back(static_cast<const CanvasGroup*>(c.get()));
-                }
-            }
-        }
+    if (groupsAncestry_ != GetObject().AncestryVersion() || groupsGeneration_ != CanvasGroup::Generation()) {
+        FindGroups();
     }
     for (const CanvasGroup* g : groups_) {
         if (g->Enabled() && !g->interactable) {
@@ -29,6 +19,20 @@ bool Selectable::IsInteractable() const {
         }
     }
     return true;
+}
+
+void Selectable::FindGroups() const {
+    const Object& object = GetObject();
+    groupsAncestry_ = object.AncestryVersion();
+    groupsGeneration_ = CanvasGroup::Generation();
+    groups_.clear();
+    for (const Object* o = &object; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (IsA<CanvasGroup>(*c)) {
+                groups_.push_back(static_cast<const CanvasGroup*>(c.get()));
+            }
+        }
+    }
 }
 
 void Selectable::OnPointerDown(const PointerEvent& e) {

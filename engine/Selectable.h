@@ -45,6 +45,8 @@ protected:
 
 private:
     Color StateTint() const;
+    // Lists the groups again (apart, so the check of every frame stays small).
+    void FindGroups() const;
 
     bool pressed_ = false;
     // The canvas groups at or above this object, kept while its ancestry stays and no group is made

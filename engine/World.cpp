@@ -252,7 +252,9 @@ void World::Update(double realDelta) {
         Component* c = updaters_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->Update();
-            passesStale_ = passesStale_ || c->noUpdate_;
+            if (c->noUpdate_) {
+                passesStale_ = true;
+            }
         }
     }
     tasks_.Tick();
@@ -262,7 +264,9 @@ void World::Update(double realDelta) {
         Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_ && !c->pendingDestroy_) {
             c->LateUpdate();
-            passesStale_ = passesStale_ || c->noLateUpdate_;
+            if (c->noLateUpdate_) {
+                passesStale_ = true;
+            }
         }
     }
 }
@@ -361,15 +365,16 @@ void World::ReleasePending() {
         dying.insert(dying.end(), batch.begin(), batch.end());
     }
 
-    // Then the lists: pointers are compared against the sorted dying list, so the living are never
-    // touched. (A component under an object destroyed twice in a frame is listed twice.)
+    // Then the lists. The world's list of all components: each dying one's place is emptied. (A
+    // component under an object destroyed twice in a frame is listed twice.) The frame lists are short
+    // and hold only components not yet freed, every destroyed one of them marked as such.
     std::sort(dying.begin(), dying.end());
     dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
-    auto dead = [&dying](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); };
     for (Component* c : dying) {
         components_[c->worldIndex_] = nullptr;
     }
     releasedComponents_ += dying.size();
+    auto dead = [](const Component* c) { return c->pendingDestroy_; };
     std::erase_if(updatables_, dead);
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);
