@@ -102,6 +102,8 @@ public:
     QuatArc() = default;
     QuatArc(Quat a, Quat b);
     Quat At(float t) const;
+    // The start and the end are the same turn (the same or negated parts): At(t) is one value.
+    bool Still() const { return still_; }
 
 private:
     Quat Line(float t) const; // the short arcs: a straight line, normalised

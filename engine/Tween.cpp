@@ -4,9 +4,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -110,6 +109,53 @@ struct PunchPath {
     }
 };
 
+// A turn in world space. A turn that stays where it is (to the rotation it began with) sets it again
+// only when something it rests on changed since it last did: the parent's rotation, or its own
+// rotation set by something else; otherwise that set would store the same bits.
+class WorldTurnTween final : public TweenAction {
+public:
+    WorldTurnTween(Object& target, Quat to) : ref_(&target), to_(to) {}
+
+    void Begin() override {
+        if (Object* o = ref_.Get()) {
+            arc_ = QuatArc(o->GetTransform().Rotation(), to_);
+        }
+    }
+    void Apply(float eased) override {
+        Object* o = ref_.Get();
+        if (!o) {
+            return;
+        }
+        Transform& t = o->GetTransform();
+        const Quat world = arc_.At(eased);
+        if (!arc_.Still()) {
+            t.SetRotation(world);
+            return;
+        }
+        const Transform* parent = t.Parent();
+        const Quat above = parent ? parent->Rotation() : Quat::Identity();
+        if (set_ && Same(world, world_) && Same(above, above_) && Same(t.LocalRotation(), local_)) {
+            return;
+        }
+        t.SetRotation(world);
+        set_ = true;
+        world_ = world;
+        above_ = above;
+        local_ = t.LocalRotation();
+    }
+
+private:
+    static bool Same(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+    Ref<Object> ref_;
+    Quat to_;
+    QuatArc arc_;
+    bool set_ = false;
+    Quat world_; // what it set last, with the parent's rotation then and the local rotation it gave
+    Quat above_;
+    Quat local_;
+};
+
 class FloatTween final : public TweenAction {
 public:
     FloatTween(float from, float to, std::function<void(float)> setter)
@@ -150,9 +196,11 @@ Tween RotateLocal(Object& target, Quat to, float duration) {
 }
 
 Tween Rotate(Object& target, Quat worldTo, float duration) {
-    return MakeTurn(
-        target, worldTo, duration, [](Transform& t) { return t.Rotation(); },
-        [](Transform& t, Quat q) { t.SetRotation(q); });
+    Tween t;
+    t.duration = duration;
+    t.target = target.Token();
+    t.action = std::make_shared<WorldTurnTween>(target, worldTo);
+    return t;
 }
 
 Tween ScaleTo(Object& target, Vec3 to, float duration) {
@@ -190,6 +238,7 @@ struct SequenceState {
         std::function<void()> callback; // a callback member has no tween
         bool begun = false;
         bool finished = false;
+        bool inStep = false; // same start, length and ease as the member before: the same progress
     };
     std::vector<Member> members;
     float duration = 0;
@@ -202,34 +251,35 @@ struct SequenceState {
 
     void Add(float start, Tween t) {
         duration = std::max(duration, start + std::max(0.0f, t.duration));
-        members.push_back({start, std::move(t), {}});
+        const bool inStep = !members.empty() && !members.back().callback && members.back().start == start &&
+                            members.back().tween.duration == t.duration &&
+                            members.back().tween.ease == t.ease;
+        members.push_back({start, std::move(t), {}, false, false, inStep});
     }
 
     // Advances every member to `elapsed`; returns false if the sequence was killed meanwhile.
     // A member's action or callback may add members (which moves them), so a member is looked up
     // again after each call out.
     bool Advance() {
-        // Members joined together share their start, length and ease: their progress is worked out
-        // once for all of them.
-        float spanStart = 0;
-        float spanLength = -1;
-        float spanProgress = 0;
-        Ease easedWith = Ease::Linear;
-        std::uint32_t easedAt = 0;
-        bool eased = false;
-        float easedValue = 0;
+        bool stepped = false; // the member before was stepped in this pass: `k` and `value` are its own
+        float k = 1.0f;
+        float value = 0;
         for (std::size_t i = 0; i < members.size() && active; ++i) {
             Member& m = members[i];
             if (m.finished || elapsed < m.start) {
+                stepped = false;
                 continue;
             }
+            stepped = stepped && m.inStep;
             if (m.callback) {
+                stepped = false;
                 m.finished = true;
                 auto fn = m.callback;
                 fn();
                 continue;
             }
             if (m.tween.target && !m.tween.target->alive) {
+                stepped = false;
                 m.finished = true;
                 continue;
             }
@@ -240,22 +290,11 @@ struct SequenceState {
                 }
             }
             Member& live = members[i];
-            float k = 1.0f;
-            if (live.tween.duration > 0) {
-                if (live.start != spanStart || live.tween.duration != spanLength) {
-                    spanStart = live.start;
-                    spanLength = live.tween.duration;
-                    spanProgress = Clamp01((elapsed - live.start) / live.tween.duration);
-                }
-                k = spanProgress;
+            if (!stepped) {
+                k = live.tween.duration > 0 ? Clamp01((elapsed - live.start) / live.tween.duration) : 1.0f;
+                value = EaseValue(live.tween.ease, k);
+                stepped = true;
             }
-            if (!eased || live.tween.ease != easedWith || std::bit_cast<std::uint32_t>(k) != easedAt) {
-                eased = true;
-                easedWith = live.tween.ease;
-                easedAt = std::bit_cast<std::uint32_t>(k);
-                easedValue = EaseValue(live.tween.ease, k);
-            }
-            const float value = easedValue;
             if (live.tween.action) {
                 live.tween.action->Apply(value);
             }

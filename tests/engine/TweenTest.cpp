@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -188,18 +189,51 @@ TEST_F(TweenFixture, OnReachRunsOnceAtItsPoint) {
     EXPECT_EQ(killed, 0);
 }
 
-// Members joined with the same start and length but different eases each follow their own ease.
-TEST_F(TweenFixture, JoinedMembersKeepTheirOwnEase) {
-    const Ease eases[] = {Ease::Linear, Ease::InQuad, Ease::Linear, Ease::OutCubic, Ease::OutCubic};
+// Joined members each follow their own ease and length, also next to members that share them.
+TEST_F(TweenFixture, JoinedMembersKeepTheirOwnEaseAndLength) {
+    struct Member {
+        Ease ease;
+        float duration;
+    };
+    const Member members[] = {{Ease::Linear, 1.0f},   {Ease::InQuad, 1.0f},   {Ease::Linear, 1.0f},
+                              {Ease::OutCubic, 1.0f}, {Ease::OutCubic, 0.5f}, {Ease::OutCubic, 0.5f},
+                              {Ease::Linear, 0.25f}};
     std::vector<Object*> objects;
     Sequence s = Sequence::Create();
-    for (Ease e : eases) {
+    for (const Member& m : members) {
         objects.push_back(world.CreateObject("o"));
-        s.Join(MoveLocal(*objects.back(), {100, 0, 0}, 1.0f).SetEase(e));
+        s.Join(MoveLocal(*objects.back(), {100, 0, 0}, m.duration).SetEase(m.ease));
     }
     Run(0.3);
     const float t = s.Elapsed();
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        EXPECT_FLOAT_EQ(objects[i]->GetTransform().LocalPosition().x, 100 * EaseValue(eases[i], t)) << i;
+        const float want = 100 * EaseValue(members[i].ease, t / members[i].duration);
+        EXPECT_FLOAT_EQ(objects[i]->GetTransform().LocalPosition().x, want) << i;
     }
+}
+
+// A card held by a world turn to the rotation it has stays held while things around it change: its
+// parent turning, or its own rotation set by something else, are undone on the next frame.
+TEST_F(TweenFixture, WorldTurnThatStaysHoldsThroughChanges) {
+    Object* parent = world.CreateObject("hand");
+    obj->SetParent(parent, false);
+    parent->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 20));
+    obj->GetTransform().SetLocalRotation(Quat::Euler(0, 180, 0));
+    const Quat held = obj->GetTransform().Rotation();
+    const std::function<void()> changes[] = {
+        [&] { parent->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 50)); },
+        [&] { obj->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 90)); },
+        [&] { parent->GetTransform().SetLocalRotation(Quat::Identity()); },
+    };
+    Sequence s = Sequence::Create();
+    s.Append(Rotate(*obj, held, 1.0f));
+    Run(0.1);
+    for (const auto& change : changes) {
+        change();
+        Run(0.05);
+        EXPECT_LT(Quat::Angle(obj->GetTransform().Rotation(), held), 0.01f);
+    }
+    Run(1.0);
+    EXPECT_TRUE(s.IsComplete());
+    EXPECT_LT(Quat::Angle(obj->GetTransform().Rotation(), held), 0.01f);
 }
